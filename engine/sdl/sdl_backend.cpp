@@ -1,0 +1,280 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <map>
+
+#include "engine/director.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/touch.h"
+
+namespace kk::sdl {
+
+namespace {
+
+// The mouse is touch 0; fingers get the small ids after it.
+constexpr int kMouseTouch = 0;
+constexpr int kFirstFingerTouch = 1;
+
+class WindowBackend : public Backend {
+public:
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer)
+        : m_points(points),
+          m_window(window),
+          m_renderer(renderer),
+          m_draw(std::make_unique<Renderer>(renderer)),
+          m_mixer(MixerAudio::open()) {}
+
+    ~WindowBackend() override {
+        // Everything made from SDL goes before SDL itself.
+        m_mixer.reset();
+        m_offscreen.reset();
+        m_draw.reset();
+        SDL_DestroyRenderer(m_renderer);
+        SDL_DestroyWindow(m_window);
+        SDL_Quit();
+    }
+
+    Size screenSize() const override { return m_points; }
+
+    Audio& audio() override {
+        if (m_mixer) return *m_mixer;
+        return m_silent;
+    }
+
+    bool pumpEvents(Director& director) override;
+
+    void present(const std::vector<DrawItem>& items) override {
+        m_draw->draw(items, m_points);
+        SDL_RenderPresent(m_renderer);
+    }
+
+    void waitForNextFrame(double interval) override;
+
+    bool writePng(const std::vector<DrawItem>& items, const std::string& path) override {
+        // What the window's back buffer holds after a present is undefined, so the frame
+        // is drawn again offscreen.
+        if (!m_offscreen) m_offscreen = std::make_unique<SurfaceRenderer>();
+        return m_offscreen->writePng(items, m_points, path);
+    }
+
+    bool isRealTime() const override { return true; }
+
+private:
+    Vec2 fromWindow(int x, int y) const {
+        return {static_cast<float>(x), m_points.height - static_cast<float>(y)};
+    }
+    Vec2 fromFinger(const SDL_TouchFingerEvent& f) const {
+        return {f.x * m_points.width, (1 - f.y) * m_points.height};
+    }
+    void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
+    void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
+    void handleWindow(const SDL_WindowEvent& e, Director& director);
+    void goToBackground(Director& director);
+    void comeToForeground(Director& director);
+
+    Size m_points;
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<Renderer> m_draw;
+    std::unique_ptr<MixerAudio> m_mixer;
+    SilentAudio m_silent;
+    std::unique_ptr<SurfaceRenderer> m_offscreen;
+    bool m_mouseDown = false;
+    std::map<SDL_FingerID, int> m_fingers;
+    bool m_stoppedByWindow = false;
+    Uint64 m_nextFrame = 0;
+};
+
+bool WindowBackend::pumpEvents(Director& director) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                handleMouseButton(e.button, director);
+                break;
+            case SDL_MOUSEMOTION:
+                // A finger already arrives as a touch of its own.
+                if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
+                    director.touchMoved(kMouseTouch, fromWindow(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                handleFinger(e.tfinger, e.type, director);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                    director.keyReleased(kKeyBack);
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindow(e.window, director);
+                break;
+            case SDL_APP_DIDENTERBACKGROUND:
+                goToBackground(director);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                comeToForeground(director);
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& director) {
+    if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID) return;
+    const Vec2 p = fromWindow(e.x, e.y);
+    if (e.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
+        m_mouseDown = true;
+        director.touchBegan(kMouseTouch, p);
+    } else if (e.type == SDL_MOUSEBUTTONUP && m_mouseDown) {
+        m_mouseDown = false;
+        director.touchEnded(kMouseTouch, p);
+    }
+}
+
+void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type,
+                                 Director& director) {
+    // Touches SDL makes up from the mouse would repeat touch 0.
+    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    const Vec2 p = fromFinger(f);
+    if (type == SDL_FINGERDOWN) {
+        if (m_fingers.count(f.fingerId)) return;
+        // The smallest id no finger holds, so ids stay small across many touches.
+        auto taken = [this](int id) {
+            for (const auto& held : m_fingers)
+                if (held.second == id) return true;
+            return false;
+        };
+        int id = kFirstFingerTouch;
+        while (taken(id)) ++id;
+        m_fingers[f.fingerId] = id;
+        director.touchBegan(id, p);
+        return;
+    }
+    auto found = m_fingers.find(f.fingerId);
+    if (found == m_fingers.end()) return;
+    const int id = found->second;
+    if (type == SDL_FINGERMOTION) {
+        director.touchMoved(id, p);
+    } else {
+        m_fingers.erase(found);
+        director.touchEnded(id, p);
+    }
+}
+
+void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            goToBackground(director);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            comeToForeground(director);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowBackend::goToBackground(Director& director) {
+    if (m_stoppedByWindow) return;
+    m_stoppedByWindow = true;
+    director.stopAnimation();
+}
+
+void WindowBackend::comeToForeground(Director& director) {
+    // Only a stop of ours is undone: the window being shown says nothing about a
+    // director stopped for another reason.
+    if (!m_stoppedByWindow) return;
+    m_stoppedByWindow = false;
+    director.startAnimation();
+}
+
+void WindowBackend::waitForNextFrame(double interval) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    Uint64 now = SDL_GetPerformanceCounter();
+    // Frames are due on a fixed schedule; after a long stall (a drag of the window, a
+    // stop) the schedule starts again from now rather than racing to catch up.
+    if (m_nextFrame == 0 || now > m_nextFrame + step) m_nextFrame = now;
+    m_nextFrame += step;
+    while (now < m_nextFrame) {
+        const Uint64 left = m_nextFrame - now;
+        const Uint64 leftMs = left * 1000 / frequency;
+        // Sleep for all but the last millisecond, whose end a sleep would overshoot.
+        if (leftMs > 1)
+            SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        else
+            SDL_Delay(0);
+        now = SDL_GetPerformanceCounter();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title) {
+    // A mouse is a mouse; finger events made up from it would be delivered twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("No display for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    const int w = static_cast<int>(points.width + 0.5f);
+    const int h = static_cast<int>(points.height + 0.5f);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+    if (!window) {
+        log("Cannot open the window: %s", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log("Cannot draw in the window: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<WindowBackend>(points, window, renderer);
+}
+
+std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {
+    return std::make_unique<SurfaceRenderer>();
+}
+
+bool readPngPixels(const std::string& path, int& width, int& height,
+                   std::vector<unsigned char>& rgba) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return false;
+    width = surface->w;
+    height = surface->h;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[static_cast<size_t>(y) * width * 4],
+                    static_cast<const unsigned char*>(surface->pixels) + y * surface->pitch,
+                    static_cast<size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+}  // namespace kk::sdl

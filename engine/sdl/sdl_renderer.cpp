@@ -1,0 +1,170 @@
+#include "engine/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace kk::sdl {
+
+namespace {
+
+constexpr int kCheckerCells = 8;
+constexpr int kCheckerCellPixels = 8;
+
+Uint8 alphaOf(int opacity) { return static_cast<Uint8>(opacity > 255 ? 255 : opacity); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+Renderer::~Renderer() {
+    for (auto& entry : m_textures)
+        if (entry.second) SDL_DestroyTexture(entry.second);
+    if (m_placeholder) SDL_DestroyTexture(m_placeholder);
+}
+
+SDL_Texture* Renderer::texture(const std::string& picture) {
+    auto found = m_textures.find(picture);
+    if (found != m_textures.end()) return found->second;
+    SDL_Texture* tex = nullptr;
+    const std::string path = resourcePath(picture);
+    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        tex = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+        log("Cannot draw picture %s: %s", path.c_str(), SDL_GetError());
+    }
+    // A failure is remembered too, so it is reported once and not retried every frame.
+    m_textures[picture] = tex;
+    return tex;
+}
+
+SDL_Texture* Renderer::placeholder() {
+    if (m_placeholder) return m_placeholder;
+    const int side = kCheckerCells * kCheckerCellPixels;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+    for (int cy = 0; cy < kCheckerCells; ++cy) {
+        for (int cx = 0; cx < kCheckerCells; ++cx) {
+            SDL_Rect cell{cx * kCheckerCellPixels, cy * kCheckerCellPixels, kCheckerCellPixels,
+                          kCheckerCellPixels};
+            SDL_FillRect(surface, &cell, (cx + cy) % 2 ? white : magenta);
+        }
+    }
+    m_placeholder = SDL_CreateTextureFromSurface(m_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (m_placeholder) {
+        SDL_SetTextureBlendMode(m_placeholder, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(m_placeholder, SDL_ScaleModeNearest);
+    }
+    return m_placeholder;
+}
+
+void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
+    const float w = item.size.width;
+    const float h = item.size.height;
+    // Content corners (y up) and where they sit in the texture (y down): the content's
+    // origin is the picture's bottom-left corner.
+    const Vec2 content[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Uint8 alpha = alphaOf(item.opacity);
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = item.toScreen.apply(content[i]);
+        vertices[i].position = {p.x * sx, (screen.height - p.y) * sy};
+        vertices[i].color = {255, 255, 255, alpha};
+        vertices[i].tex_coord = uv[i];
+    }
+    // One triangle per call: handed a whole quad that lands axis-aligned, SDL's software
+    // renderer takes a shortcut that drops a quarter turn of the picture.
+    static const int kFirst[3] = {0, 1, 2};
+    static const int kSecond[3] = {0, 2, 3};
+    SDL_RenderGeometry(m_renderer, tex, vertices, 4, kFirst, 3);
+    SDL_RenderGeometry(m_renderer, tex, vertices, 4, kSecond, 3);
+}
+
+void Renderer::draw(const std::vector<DrawItem>& items, Size screen) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (screen.width <= 0 || screen.height <= 0) return;
+
+    int pixelsW = 0, pixelsH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pixelsW, &pixelsH);
+    const float sx = pixelsW / screen.width;
+    const float sy = pixelsH / screen.height;
+
+    for (const DrawItem& item : items) {
+        if (item.opacity <= 0) continue;
+        switch (item.kind) {
+            case DrawItem::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(m_renderer, item.r, item.g, item.b, alphaOf(item.opacity));
+                SDL_RenderFillRect(m_renderer, nullptr);
+                break;
+            case DrawItem::Kind::Picture:
+                if (SDL_Texture* tex = texture(item.picture)) {
+                    drawQuad(tex, item, screen, sx, sy);
+                    break;
+                }
+                [[fallthrough]];
+            case DrawItem::Kind::Placeholder:
+                if (SDL_Texture* tex = placeholder()) drawQuad(tex, item, screen, sx, sy);
+                break;
+        }
+    }
+}
+
+}  // namespace kk::sdl
+
+namespace kk::sdl {
+
+SurfaceRenderer::~SurfaceRenderer() { release(); }
+
+void SurfaceRenderer::release() {
+    // Textures belong to the renderer, so they go first.
+    m_draw.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_renderer = nullptr;
+    m_surface = nullptr;
+}
+
+bool SurfaceRenderer::ensureSize(int width, int height) {
+    if (m_surface && m_surface->w == width && m_surface->h == height) return true;
+    release();
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) {
+        log("Cannot draw offscreen at %dx%d: %s", width, height, SDL_GetError());
+        release();
+        return false;
+    }
+    m_draw = std::make_unique<Renderer>(m_renderer);
+    return true;
+}
+
+bool SurfaceRenderer::writePng(const std::vector<DrawItem>& items, Size screen,
+                               const std::string& path) {
+    const int width = static_cast<int>(std::ceil(screen.width));
+    const int height = static_cast<int>(std::ceil(screen.height));
+    if (width <= 0 || height <= 0 || !ensureSize(width, height)) return false;
+    m_draw->draw(items, screen);
+    SDL_RenderFlush(m_renderer);
+    if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
+        log("Cannot write %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kk::sdl

@@ -1,0 +1,65 @@
+// Draws a frame's draw list with an SDL renderer. Private to the SDL backend.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+
+namespace kk::sdl {
+
+// Owns the textures it makes for `renderer`, which must outlive it.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to black and draws the items in order. `screen` is the visible size in
+    // points; it is stretched over the renderer's whole output.
+    void draw(const std::vector<DrawItem>& items, Size screen);
+
+private:
+    // Null when the picture cannot be loaded (logged once; a placeholder is drawn).
+    SDL_Texture* texture(const std::string& picture);
+    SDL_Texture* placeholder();
+    void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
+
+    SDL_Renderer* m_renderer;
+    std::map<std::string, SDL_Texture*> m_textures;
+    SDL_Texture* m_placeholder = nullptr;
+};
+
+}  // namespace kk::sdl
+
+namespace kk::sdl {
+
+// Draws frames on an SDL surface with the software renderer: no display needed.
+class SurfaceRenderer : public OffscreenRenderer {
+public:
+    SurfaceRenderer() = default;
+    ~SurfaceRenderer() override;
+    SurfaceRenderer(const SurfaceRenderer&) = delete;
+    SurfaceRenderer& operator=(const SurfaceRenderer&) = delete;
+
+    // One pixel per point.
+    bool writePng(const std::vector<DrawItem>& items, Size screen,
+                  const std::string& path) override;
+
+private:
+    bool ensureSize(int width, int height);
+    void release();
+
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<Renderer> m_draw;
+};
+
+}  // namespace kk::sdl

@@ -1,0 +1,241 @@
+// Frames drawn offscreen by the SDL renderer, checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+#include "engine/resources.h"
+#include "engine/sdl/sdl_backend.h"
+
+namespace {
+
+using kk::Affine;
+using kk::DrawItem;
+
+constexpr float kScreen = 100;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixel boxes, in window pixels (y down): [x0, x1) x [y0, y1).
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+class Frame {
+public:
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    Rgb at(int x, int y) const {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    bool lit(int x, int y) const {
+        const Rgb c = at(x, y);
+        return c.r + c.g + c.b > 0;
+    }
+    // The box around every pixel that is not black; empty (x1 <= x0) when there is none.
+    Box litBox() const {
+        Box box{width, height, 0, 0};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!lit(x, y)) continue;
+                box.x0 = std::min(box.x0, x);
+                box.y0 = std::min(box.y0, y);
+                box.x1 = std::max(box.x1, x + 1);
+                box.y1 = std::max(box.y1, y + 1);
+            }
+        }
+        return box;
+    }
+    // The first and one past the last lit pixel of row y.
+    std::pair<int, int> litSpan(int y) const {
+        int first = width, end = 0;
+        for (int x = 0; x < width; ++x) {
+            if (!lit(x, y)) continue;
+            first = std::min(first, x);
+            end = x + 1;
+        }
+        return {first, end};
+    }
+};
+
+DrawItem picture(const std::string& name, kk::Size size, const Affine& toScreen,
+                 int opacity = 255) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Picture;
+    item.picture = name;
+    item.size = size;
+    item.toScreen = toScreen;
+    item.opacity = opacity;
+    return item;
+}
+
+const kk::Size kRed{20, 10};     // red.png: solid red
+const kk::Size kGreen{10, 10};   // green.png: solid green
+// marked.png: blue, with a white left column and a yellow top row, so that a flipped or
+// turned picture shows.
+const kk::Size kMarked{20, 10};
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { kk::setResourceDir(KK_SDL_FIXTURE_DIR); }
+
+    Frame render(const std::vector<DrawItem>& items) {
+        const std::string path = ::testing::TempDir() + "sdl_render_test.png";
+        Frame frame;
+        EXPECT_TRUE(m_renderer->writePng(items, {kScreen, kScreen}, path));
+        EXPECT_TRUE(kk::sdl::readPngPixels(path, frame.width, frame.height, frame.rgba));
+        std::remove(path.c_str());
+        return frame;
+    }
+
+    std::unique_ptr<kk::OffscreenRenderer> m_renderer = kk::sdl::createOffscreenRenderer();
+};
+
+void expectColour(const Frame& f, int x, int y, Rgb want, int tolerance = 0) {
+    const Rgb got = f.at(x, y);
+    EXPECT_NEAR(got.r, want.r, tolerance) << "red at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tolerance) << "green at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tolerance) << "blue at " << x << "," << y;
+}
+
+TEST_F(SdlRenderTest, PicturesCoverTheirTransformedRectangle) {
+    DrawItem placeholder;
+    placeholder.kind = DrawItem::Kind::Placeholder;
+    placeholder.size = {16, 8};
+    placeholder.toScreen = Affine::translation(30, 30);
+
+    struct Case {
+        const char* what;
+        DrawItem item;
+        Box want;
+    };
+    // Screen y is up, window rows go down: a point at height y lies on row 100 - y.
+    const Case cases[] = {
+        {"placed", picture("red.png", kRed, Affine::translation(10, 10)), {10, 80, 30, 90}},
+        {"scaled unevenly",
+         picture("red.png", kRed, Affine::translation(5, 5) * Affine::scaling(2, 0.5f)),
+         {5, 90, 45, 95}},
+        // Clockwise by 90: content x runs down the screen, content y to the right.
+        {"turned a quarter",
+         picture("marked.png", kMarked, Affine::translation(60, 80) * Affine::rotation(90)),
+         {60, 20, 70, 40}},
+        // The scale applies before the turn: 20 wide, 30 tall, then on its side.
+        {"scaled unevenly, then turned",
+         picture("green.png", kGreen,
+                 Affine::translation(50, 60) * Affine::rotation(90) * Affine::scaling(2, 3)),
+         {50, 40, 80, 60}},
+        {"missing picture's placeholder", placeholder, {30, 62, 46, 70}},
+        {"picture that cannot be loaded",
+         picture("no_such_picture.png", {16, 8}, Affine::translation(30, 30)),
+         {30, 62, 46, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Box got = render({c.item}).litBox();
+        EXPECT_EQ(got.x0, c.want.x0);
+        EXPECT_EQ(got.y0, c.want.y0);
+        EXPECT_EQ(got.x1, c.want.x1);
+        EXPECT_EQ(got.y1, c.want.y1);
+    }
+}
+
+TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
+    const Frame upright = render({picture("marked.png", kMarked, Affine::translation(10, 10))});
+    // Picture rows 0..9 land on window rows 80..89, top row first.
+    expectColour(upright, 15, 80, {255, 255, 0});
+    expectColour(upright, 10, 85, {255, 255, 255});
+    expectColour(upright, 20, 85, {0, 0, 255});
+
+    const Frame turned =
+        render({picture("marked.png", kMarked, Affine::translation(60, 80) * Affine::rotation(90))});
+    // Turned clockwise, the left column becomes the top row and the top row the right column.
+    expectColour(turned, 64, 20, {255, 255, 255});
+    expectColour(turned, 69, 30, {255, 255, 0});
+    expectColour(turned, 64, 30, {0, 0, 255});
+}
+
+TEST_F(SdlRenderTest, PlaceholderIsAMagentaAndWhiteCheckerboard) {
+    DrawItem placeholder;
+    placeholder.kind = DrawItem::Kind::Placeholder;
+    placeholder.size = {64, 64};
+    placeholder.toScreen = Affine::translation(10, 10);
+    const Frame f = render({placeholder});
+    int magenta = 0, white = 0, other = 0;
+    for (int y = 26; y < 90; ++y) {
+        for (int x = 10; x < 74; ++x) {
+            const Rgb c = f.at(x, y);
+            if (c.r == 255 && c.g == 0 && c.b == 255)
+                ++magenta;
+            else if (c.r == 255 && c.g == 255 && c.b == 255)
+                ++white;
+            else
+                ++other;
+        }
+    }
+    EXPECT_EQ(magenta, 64 * 32);
+    EXPECT_EQ(white, 64 * 32);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(SdlRenderTest, OpacityBlendsOverWhatIsBelow) {
+    const Frame f = render({picture("red.png", kRed, Affine::translation(10, 10)),
+                            picture("green.png", kGreen, Affine::translation(25, 10), 128)});
+    // Every pixel, so that a seam where the quad's two triangles meet (drawn twice, or
+    // not at all) shows.
+    for (int y = 80; y < 90; ++y) {
+        for (int x = 25; x < 35; ++x) {
+            const Rgb below = x < 30 ? Rgb{255, 0, 0} : Rgb{0, 0, 0};
+            expectColour(f, x, y, {below.r * 127 / 255, 128, 0}, 2);
+        }
+    }
+    expectColour(f, 15, 85, {255, 0, 0});  // red, untouched
+}
+
+TEST_F(SdlRenderTest, FillShadesTheWholeScreen) {
+    DrawItem fade;
+    fade.kind = DrawItem::Kind::Fill;
+    fade.r = 0;
+    fade.g = 0;
+    fade.b = 255;
+    fade.opacity = 128;
+    const Frame f = render({picture("red.png", kRed, Affine::translation(10, 10)), fade});
+    expectColour(f, 15, 85, {127, 0, 128}, 2);
+    expectColour(f, 0, 0, {0, 0, 128}, 2);
+    expectColour(f, 99, 99, {0, 0, 128}, 2);
+}
+
+TEST_F(SdlRenderTest, SkewedPictureFollowsTheSkew) {
+    Affine skew = Affine::translation(40, 40);
+    skew.c = 1;  // x' = x + y: the top of the picture leans right
+    const Frame f = render({picture("green.png", kGreen, skew)});
+    // Each row starts where its middle height puts it: a row at height y + 0.5 above the
+    // picture's bottom starts at x = 40 + y + 0.5.
+    for (int y = 0; y < 10; ++y) {
+        SCOPED_TRACE(y);
+        const auto span = f.litSpan(59 - y);
+        EXPECT_NEAR(span.first, 40 + y, 1);
+        EXPECT_NEAR(span.second, 50 + y, 1);
+    }
+    EXPECT_EQ(f.litSpan(49).second, 0);
+    EXPECT_EQ(f.litSpan(60).second, 0);
+}
+
+TEST_F(SdlRenderTest, FrameIsClearedBetweenDraws) {
+    render({picture("red.png", kRed, Affine::translation(10, 10))});
+    const Frame empty = render({});
+    EXPECT_EQ(empty.width, 100);
+    EXPECT_EQ(empty.height, 100);
+    EXPECT_EQ(empty.litBox().x1, 0);
+}
+
+}  // namespace
