@@ -233,6 +233,16 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         log("No display for the window: %s", SDL_GetError());
         return nullptr;
     }
+    // With no display SDL falls back on its offscreen driver, which draws nowhere; that
+    // is only wanted when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        log("No display for the window (only SDL's %s driver)", driver);
+        SDL_Quit();
+        return nullptr;
+    }
     const int w = static_cast<int>(points.width + 0.5f);
     const int h = static_cast<int>(points.height + 0.5f);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
