@@ -10,6 +10,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 
@@ -228,6 +229,32 @@ TEST_F(SdlRenderTest, SkewedPictureFollowsTheSkew) {
     }
     EXPECT_EQ(f.litSpan(49).second, 0);
     EXPECT_EQ(f.litSpan(60).second, 0);
+}
+
+TEST_F(SdlRenderTest, SpriteTreeDrawsWhereItsNodesSay) {
+    // A sprite stretched in its own space inside a turned parent: the stretch runs along
+    // the parent's turned x axis, so the picture ends up tall and thin.
+    kk::PictureCache::instance().clear();
+    auto parent = kk::Node::create();
+    parent->setPosition(50, 50);
+    parent->setRotation(90);
+    auto sprite = kk::Sprite::create("marked.png");
+    sprite->setScale(2, 1);
+    parent->addChild(sprite);
+    std::vector<DrawItem> items;
+    kk::collectDrawItems(*parent, items);
+    ASSERT_EQ(items.size(), 1u);
+
+    const Frame f = render(items);
+    const Box got = f.litBox();
+    EXPECT_EQ(got.x0, 45);
+    EXPECT_EQ(got.y0, 30);
+    EXPECT_EQ(got.x1, 55);
+    EXPECT_EQ(got.y1, 70);
+    // The stretched white column is now the top two rows.
+    expectColour(f, 49, 30, {255, 255, 255});
+    expectColour(f, 49, 31, {255, 255, 255});
+    expectColour(f, 49, 32, {0, 0, 255});
 }
 
 TEST_F(SdlRenderTest, FrameIsClearedBetweenDraws) {
