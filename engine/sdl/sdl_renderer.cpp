@@ -49,7 +49,8 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
 SDL_Texture* Renderer::placeholder() {
     if (m_placeholder) return m_placeholder;
     const int side = kCheckerCells * kCheckerCellPixels;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
     const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);

@@ -157,8 +157,8 @@ TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
     expectColour(upright, 10, 85, {255, 255, 255});
     expectColour(upright, 20, 85, {0, 0, 255});
 
-    const Frame turned =
-        render({picture("marked.png", kMarked, Affine::translation(60, 80) * Affine::rotation(90))});
+    const Affine quarterTurn = Affine::translation(60, 80) * Affine::rotation(90);
+    const Frame turned = render({picture("marked.png", kMarked, quarterTurn)});
     // Turned clockwise, the left column becomes the top row and the top row the right column.
     expectColour(turned, 64, 20, {255, 255, 255});
     expectColour(turned, 69, 30, {255, 255, 0});
