@@ -1,0 +1,229 @@
+#include "app/game_run.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/ad_bridge.h"
+#include "app/game_state.h"
+#include "app/screen_registry.h"
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace {
+kk::Director& director() { return kk::Director::instance(); }
+}  // namespace
+
+GameRun::GameRun(Trace* trace, std::string shotsDir)
+    : m_trace(trace), m_shots(std::move(shotsDir)) {
+    m_audio.setInnerSource([] {
+        kk::Backend* b = director().backend();
+        return b ? &b->audio() : nullptr;
+    });
+    if (m_trace) {
+        m_logSink = kk::addLogSink([this](const std::string& line) {
+            m_trace->setTime(director().time());
+            m_trace->event("log", "\"text\":" + Trace::quote(line));
+        });
+        m_audio.observer = [this](const kk::AudioCall& c) {
+            m_trace->setTime(director().time());
+            using K = kk::AudioCall::Kind;
+            switch (c.kind) {
+                case K::Music: m_trace->event("music", "\"file\":" + Trace::quote(c.file)); break;
+                case K::MusicVolume:
+                    m_trace->event("music_volume", "\"value\":" + Trace::number(c.value));
+                    break;
+                case K::Effect:
+                    m_trace->event("sound", "\"file\":" + Trace::quote(c.file) + ",\"loop\":" +
+                                                (c.loop ? "true" : "false"));
+                    break;
+                case K::StopEffect: m_trace->event("stop_effect"); break;
+                case K::StopAllEffects: m_trace->event("stop_effects"); break;
+            }
+        };
+        AdBridge::observer() = [this](const AdBridge::Call& c) {
+            m_trace->setTime(director().time());
+            m_trace->event("ad", "\"call\":" + Trace::quote(c.name) +
+                                     (c.hasArg ? ",\"arg\":" + std::to_string(c.arg) : ""));
+        };
+    }
+}
+
+GameRun::~GameRun() {
+    if (m_logSink) kk::removeLogSink(m_logSink);
+    AdBridge::observer() = nullptr;
+    director().setAudioOverride(nullptr);
+    director().reset();
+    director().setBackend(nullptr);
+}
+
+bool GameRun::launch() {
+    director().reset();
+    director().setAudioOverride(&m_audio);
+    game::resetGameState();
+    AdBridge::calls().clear();
+    m_exitNoted = false;
+    if (m_trace) {
+        m_trace->setTime(0);
+        m_trace->dumpVariables();
+        director().onSceneEntered = [this](kk::Scene& s) {
+            m_trace->setTime(director().time());
+            m_trace->event("scene", "\"name\":" + Trace::quote(s.layerClassName()));
+        };
+    }
+    m_app = std::make_unique<AppDelegate>();
+    m_app->initGLContextAttrs();
+    // The view (and with it the backend) exists once the application has launched; the
+    // sound recorder passes everything on to the backend's sound.
+    const bool ok = m_app->applicationDidFinishLaunching();
+    m_backend = director().backend();
+    return ok && m_backend;
+}
+
+bool GameRun::ended() const { return director().hasEnded(); }
+
+void GameRun::noteExit() {
+    if (m_exitNoted || !ended()) return;
+    m_exitNoted = true;
+    if (m_trace) {
+        m_trace->setTime(director().time());
+        m_trace->event("exit");
+    }
+}
+
+void GameRun::frame() {
+    director().frame();
+    if (m_trace) {
+        m_trace->setTime(director().time());
+        m_trace->checkVariables();
+    }
+    noteExit();
+    if (m_backend->isRealTime()) {
+        std::vector<kk::DrawItem> items;
+        director().collectDrawItems(items);
+        m_backend->present(items);
+        m_backend->waitForNextFrame(director().animationInterval());
+        m_backend->pumpEvents(director());
+    }
+}
+
+void GameRun::frames(int n) {
+    for (int i = 0; i < n && !ended(); ++i) frame();
+}
+
+int GameRun::framesFor(float seconds) const {
+    return static_cast<int>(std::lround(seconds / director().animationInterval()));
+}
+
+kk::Vec2 GameRun::designToScreen(float x, float y) const {
+    const kk::Size s = m_backend->screenSize();
+    return {x * s.width / 1024, y * s.height / 768};
+}
+
+void GameRun::tap(kk::Vec2 p, int id) {
+    director().touchBegan(id, p);
+    frame();
+    director().touchEnded(id, p);
+    frame();
+}
+
+void GameRun::drag(kk::Vec2 a, kk::Vec2 b, float seconds, int id) {
+    director().touchBegan(id, a);
+    frame();
+    const int steps = std::max(1, framesFor(seconds));
+    for (int k = 1; k <= steps && !ended(); ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(steps);
+        director().touchMoved(id, a + (b - a) * t);
+        frame();
+    }
+    director().touchEnded(id, b);
+    frame();
+}
+
+bool GameRun::shot(const std::string& name) {
+    std::vector<kk::DrawItem> items;
+    director().collectDrawItems(items);
+    const std::string dir = m_shots.empty() ? "." : m_shots;
+    return m_backend->writePng(items, dir + "/" + name + ".png");
+}
+
+void GameRun::waitForSceneChange() {
+    // A fade is a second; a generous bound keeps a stuck director from hanging a test.
+    for (int i = 0; i < 100000 && director().isChangingScene() && !ended(); ++i) frame();
+}
+
+int GameRun::runScript(const ReplayScript& script) {
+    for (const ReplayCommand& c : script.commands) {
+        if (ended()) break;
+        const auto& n = c.numbers;
+        const std::string& op = c.op;
+        auto fingerAt = [&](size_t i) { return n.size() > i ? static_cast<int>(n[i]) : 0; };
+        if (op == "tap") {
+            tap(designToScreen(n[0], n[1]), 0);
+        } else if (op == "down") {
+            director().touchBegan(fingerAt(2), designToScreen(n[0], n[1]));
+            frame();
+        } else if (op == "move") {
+            director().touchMoved(fingerAt(2), designToScreen(n[0], n[1]));
+            frame();
+        } else if (op == "up") {
+            director().touchEnded(fingerAt(2), designToScreen(n[0], n[1]));
+            frame();
+        } else if (op == "cancel") {
+            director().touchCancelled(fingerAt(0));
+            frame();
+        } else if (op == "drag") {
+            drag(designToScreen(n[0], n[1]), designToScreen(n[2], n[3]), n.size() > 4 ? n[4] : 0.5f,
+                 0);
+        } else if (op == "wait") {
+            frames(framesFor(n[0]));
+        } else if (op == "back") {
+            director().keyReleased(kk::kKeyBack);
+            frame();
+        } else if (op == "background") {
+            m_app->applicationDidEnterBackground();
+            frame();
+        } else if (op == "foreground") {
+            m_app->applicationWillEnterForeground();
+            frame();
+        } else if (op == "shot") {
+            if (!shot(c.word))
+                std::fprintf(stderr, "%s:%d: could not write shot %s\n", script.file.c_str(), c.line,
+                             c.word.c_str());
+        } else if (op == "goto") {
+            director().replaceScene(makeScreen(c.word));
+            frame();
+        } else if (op == "set") {
+            game::findVariable(c.word)->set(c.value);
+        } else if (op == "expect_scene") {
+            waitForSceneChange();
+            kk::Scene* s = director().runningScene();
+            const std::string actual = s ? s->layerClassName() : "(none)";
+            if (actual != c.word) {
+                std::fprintf(stderr, "%s:%d: expected scene %s, got %s\n", script.file.c_str(), c.line,
+                             c.word.c_str(), actual.c_str());
+                return 1;
+            }
+        } else if (op == "expect_var") {
+            const int actual = game::findVariable(c.word)->get();
+            if (actual != c.value) {
+                std::fprintf(stderr, "%s:%d: expected %s %d, got %d\n", script.file.c_str(), c.line,
+                             c.word.c_str(), c.value, actual);
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+int GameRun::runInteractive() {
+    while (!ended()) {
+        if (!m_backend->pumpEvents(director())) break;
+        director().frame();
+        noteExit();
+        std::vector<kk::DrawItem> items;
+        director().collectDrawItems(items);
+        m_backend->present(items);
+        m_backend->waitForNextFrame(director().animationInterval());
+    }
+    return 0;
+}

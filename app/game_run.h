@@ -1,0 +1,52 @@
+// One run of the game on a backend: launching it as a fresh process would, the frame,
+// and the three ways of driving it (a person at the window, a replay script, the monkey).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app_delegate.h"
+#include "app/replay.h"
+#include "app/trace.h"
+#include "engine/backend.h"
+#include "engine/recording_audio.h"
+
+class GameRun {
+public:
+    // The trace may be null. Shots go to `shotsDir`. The backend is the view that the
+    // application makes at its first launch.
+    GameRun(Trace* trace, std::string shotsDir);
+    ~GameRun();
+
+    // Every game-wide variable at its initial value, the application launched.
+    bool launch();
+    // One frame: the game's frame, the trace's variable check, drawing and pacing.
+    void frame();
+    bool ended() const;
+
+    // Exit status: 0 success, 1 an expectation failed.
+    int runScript(const ReplayScript& script);
+    // Sends `events` pseudo-random events derived only from `seed`.
+    int runMonkey(long events, unsigned long seed);
+    // Plays in the window until it is closed or the game ends.
+    int runInteractive();
+
+    kk::Vec2 designToScreen(float x, float y) const;
+
+private:
+    void frames(int n);
+    int framesFor(float seconds) const;
+    void tap(kk::Vec2 p, int id);
+    void drag(kk::Vec2 a, kk::Vec2 b, float seconds, int id);
+    bool shot(const std::string& name);
+    void waitForSceneChange();
+    void noteExit();
+
+    kk::Backend* m_backend = nullptr;
+    Trace* m_trace;
+    std::string m_shots;
+    kk::RecordingAudio m_audio;
+    std::unique_ptr<AppDelegate> m_app;
+    int m_logSink = 0;
+    bool m_exitNoted = false;
+};

@@ -1,0 +1,151 @@
+// kidskitchen: plays the game in a window, or headless for replays, traces and the monkey.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/game_run.h"
+#include "app/replay.h"
+#include "app/trace.h"
+#include "dishes/register_dishes.h"
+#include "engine/director.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_backend.h"
+#include "menus/register_menus.h"
+
+namespace {
+
+const char* kUsage =
+    "Usage: kidskitchen [options]\n"
+    "  --size WxH        visible size in screen points (default 1024x768)\n"
+    "  --headless        no window; virtual time runs as fast as possible\n"
+    "  --replay FILE     play a replay script\n"
+    "  --trace FILE      write the trace as JSON Lines to FILE ('-' for standard output)\n"
+    "  --monkey N        send N pseudo-random events ...\n"
+    "  --seed S          ... derived only from S (default 1)\n"
+    "  --shots DIR       where 'shot' writes its pictures (default .)\n"
+    "  --verbose         debug log lines on standard error\n"
+    "  --help, --version\n"
+    "Headless with neither a replay nor the monkey runs the first second and stops.\n"
+    "Exit status: 0 success, 1 an expectation failed, 2 bad arguments or a bad script.\n";
+
+struct Options {
+    int width = 1024, height = 768;
+    bool headless = false, verbose = false;
+    std::string replay, trace, shots;
+    long monkey = -1;
+    unsigned long seed = 1;
+};
+
+bool parseSize(const char* s, int& w, int& h) {
+    char x = 0;
+    char tail = 0;
+    if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X')) return false;
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+bool parseCount(const char* s, long max, long& out) {
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (!*s || *end || v < 0 || v > max) return false;
+    out = v;
+    return true;
+}
+
+int bad(const std::string& message) {
+    std::fprintf(stderr, "kidskitchen: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)what;
+            return argv[++i];
+        };
+        if (a == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::puts("kidskitchen 1.0.0");
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--size") {
+            const char* v = value("size");
+            if (!v || !parseSize(v, o.width, o.height)) return bad("--size takes WxH, e.g. 1280x720");
+        } else if (a == "--replay" || a == "--trace" || a == "--shots") {
+            const char* v = value(a.c_str());
+            if (!v) return bad(a + " takes a value");
+            (a == "--replay" ? o.replay : a == "--trace" ? o.trace : o.shots) = v;
+        } else if (a == "--monkey" || a == "--seed") {
+            const char* v = value(a.c_str());
+            long n = 0;
+            if (!v || !parseCount(v, 1000000000L, n)) return bad(a + " takes a whole number");
+            if (a == "--monkey")
+                o.monkey = n;
+            else
+                o.seed = static_cast<unsigned long>(n);
+        } else {
+            return bad("unknown option '" + a + "'");
+        }
+    }
+    if (!o.replay.empty() && o.monkey >= 0) return bad("--replay and --monkey do not go together");
+
+    registerMenus();
+    registerDishes();
+
+    ReplayScript script;
+    if (!o.replay.empty()) {
+        std::string error;
+        if (!loadReplay(o.replay, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    Trace trace;
+    if (!o.trace.empty() && !trace.open(o.trace)) {
+        std::fprintf(stderr, "kidskitchen: cannot write the trace to %s\n", o.trace.c_str());
+        return 2;
+    }
+    if (o.verbose) kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+
+    const kk::Size size(static_cast<float>(o.width), static_cast<float>(o.height));
+    std::unique_ptr<kk::Backend> backend;
+    kk::Director::instance().setViewFactory([&](const std::string& name) -> kk::Backend* {
+        if (o.headless)
+            backend = std::make_unique<kk::HeadlessBackend>(size, kk::sdl::createOffscreenRenderer());
+        else
+            backend = kk::sdl::createWindowBackend(size, name);
+        return backend.get();
+    });
+
+    int status = 0;
+    {
+        GameRun run(o.trace.empty() ? nullptr : &trace, o.shots);
+        if (!run.launch()) {
+            std::fprintf(stderr,
+                         "kidskitchen: no display here; play headless instead: "
+                         "kidskitchen --headless --replay tests/replays/softy_walkthrough.replay\n");
+            return 1;
+        }
+        if (!o.replay.empty())
+            status = run.runScript(script);
+        else if (o.monkey >= 0)
+            status = run.runMonkey(o.monkey, o.seed);
+        else if (o.headless)
+            for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
+        else
+            status = run.runInteractive();
+    }
+    return status;
+}

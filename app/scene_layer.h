@@ -1,0 +1,66 @@
+// The common shape of every screen: a layer with a factory and a scene wrapper, the
+// visible size and ratios read once, a touch listener bound to four handlers (touches
+// are claimed but never swallowed), and the design-space placement helpers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/director.h"
+#include "engine/node.h"
+
+class SceneLayer : public kk::Layer {
+public:
+    // The click, when sound is on.
+    void tap_sound();
+
+protected:
+    // Visible size, ratios, the two size log lines and the touch listener.
+    void initCommon();
+
+    virtual bool onTouchBegan(const kk::Touch&) { return true; }
+    virtual void onTouchMoved(const kk::Touch& touch) { logTouchMove(touch); }
+    virtual void onTouchEnded(const kk::Touch&) {}
+    virtual void onTouchCancelled(const kk::Touch&) {}
+    static void logTouchMove(const kk::Touch& touch);
+
+    // A design point of the 1024 x 768 space in screen points.
+    kk::Vec2 at(float x, float y) const { return {x * widthRatio, y * heightRatio}; }
+    // The uniform scale of buttons.
+    float uniformScale() const { return (widthRatio + heightRatio) / 2; }
+    // Adds a picture centred on a design point, scaled by the ratios times `factor`.
+    kk::Ref<kk::Sprite> addPicture(const std::string& picture, float x, float y,
+                                   float factor = 1, int z = 0);
+    // Adds an invisible picture (opacity 0) used only for its box.
+    kk::Ref<kk::Sprite> addMarker(const std::string& picture, float x, float y, int z = 0);
+    static bool hit(const kk::Ref<kk::Node>& node, const kk::Touch& touch) {
+        return node && node->boundingBox().containsPoint(touch.location);
+    }
+
+    kk::Size visibleSize;
+    float widthRatio = 0;
+    float heightRatio = 0;
+};
+
+// Plays an effect once (no loop, pitch 1, pan 0, gain 1) when sound is on.
+void playEffect(const char* file);
+
+// Scene changes: the next scene is built now and replaces the running one next frame.
+void changeScene(const kk::Ref<kk::Scene>& scene);
+void fadeToScene(const kk::Ref<kk::Scene>& scene);
+
+template <class T>
+class Screen : public SceneLayer {
+public:
+    // Null when the initialiser fails.
+    static kk::Ref<T> create() {
+        auto layer = std::make_shared<T>();
+        if (!layer->init()) return nullptr;
+        return layer;
+    }
+    static kk::Ref<kk::Scene> createScene() {
+        auto scene = kk::Scene::create();
+        if (auto layer = create()) scene->addChild(layer);
+        return scene;
+    }
+};

@@ -1,0 +1,30 @@
+// The trace: one JSON object per line for every scene entered, sound, advertisement,
+// log line and change of a game-wide variable, stamped with game time.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class Trace {
+public:
+    ~Trace();
+    // "-" is standard output. False when the file cannot be written.
+    bool open(const std::string& path);
+    bool isOpen() const { return m_out != nullptr; }
+    // `fields` is the rest of the object after "t" and "ev", already JSON.
+    void event(const char* ev, const std::string& fields = "");
+    void setTime(double t) { m_time = t; }
+    // Writes every variable now, then only changes on each later call of checkVariables.
+    void dumpVariables();
+    void checkVariables();
+
+    static std::string quote(const std::string& s);
+    static std::string number(double v);
+
+private:
+    std::FILE* m_out = nullptr;
+    bool m_owned = false;
+    double m_time = 0;
+    std::vector<int> m_last;
+};

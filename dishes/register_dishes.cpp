@@ -1,0 +1,5 @@
+#include "dishes/register_dishes.h"
+
+#include "dishes/softy/register_softy.h"
+
+void registerDishes() { registerSofty(); }

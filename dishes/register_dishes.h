@@ -1,0 +1,4 @@
+#pragma once
+
+// Puts every dish's screens in the registry.
+void registerDishes();

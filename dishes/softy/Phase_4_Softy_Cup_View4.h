@@ -1,0 +1,19 @@
+// The softy mixing: the batter turns towards each tap; at 7, 15 and 20 taps it looks more
+// mixed, and from 20 on a next button leads to the hub's second step. Building this scene
+// opens the pizza on the dish selection screen.
+#pragma once
+
+#include "app/scene_layer.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View.h"
+
+class Phase_4_Softy_Cup_View4 : public Screen<Phase_4_Softy_Cup_View4> {
+public:
+    bool init() override;
+
+    int mix_count = 0;
+    kk::Ref<Phase_4_Softy_Cup_View> hub;
+    kk::Ref<kk::Sprite> next_button, bowl, batter, mix_1, mix_2, mix_3;
+
+protected:
+    bool onTouchBegan(const kk::Touch& touch) override;
+};

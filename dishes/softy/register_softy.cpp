@@ -1,0 +1,16 @@
+#include "dishes/softy/register_softy.h"
+
+#include "app/screen_registry.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View1.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View2.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View3.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View4.h"
+
+void registerSofty() {
+    registerScreenClass<Phase_4_Softy_Cup_View>("Phase_4_Softy_Cup_View");
+    registerScreenClass<Phase_4_Softy_Cup_View1>("Phase_4_Softy_Cup_View1");
+    registerScreenClass<Phase_4_Softy_Cup_View2>("Phase_4_Softy_Cup_View2");
+    registerScreenClass<Phase_4_Softy_Cup_View3>("Phase_4_Softy_Cup_View3");
+    registerScreenClass<Phase_4_Softy_Cup_View4>("Phase_4_Softy_Cup_View4");
+}

@@ -1,0 +1,42 @@
+// What a platform provides: a screen size, sound, input and a way to show frames.
+// The headless backend is the reference; the SDL backend adds a window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+
+namespace kk {
+
+class Director;
+
+// Draws a frame into a PNG file, without a window.
+class OffscreenRenderer {
+public:
+    virtual ~OffscreenRenderer() = default;
+    virtual bool writePng(const std::vector<DrawItem>& items, Size screen,
+                          const std::string& path) = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The visible size in points.
+    virtual Size screenSize() const = 0;
+    virtual Audio& audio() = 0;
+    // Hands pending window input to the director (touches, keys, background and
+    // foreground). Returns false once the window has been closed.
+    virtual bool pumpEvents(Director& director) = 0;
+    // Shows a frame. Headless: nothing.
+    virtual void present(const std::vector<DrawItem>& items) = 0;
+    // Waits until the next frame is due. Headless: returns at once.
+    virtual void waitForNextFrame(double interval) = 0;
+    virtual bool writePng(const std::vector<DrawItem>& items, const std::string& path) = 0;
+    // Headless backends run on virtual time as fast as possible.
+    virtual bool isRealTime() const = 0;
+};
+
+}  // namespace kk

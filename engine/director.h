@@ -1,0 +1,126 @@
+// The director runs one scene at a time and drives the frame.
+//
+// A frame: (1) a requested replacement is installed (a second request before this
+// point wins, and the superseded scene is released without ever being entered);
+// (2) actions of the running scene step, then pending one-shot calls; (3) a fade
+// advances; (4) end-of-frame observers run. Input is handed in between frames.
+//
+// Touches: a listener gets only touches that began while its node was in the running
+// scene. When the scene is replaced, the rest of a touch in progress reaches nobody.
+// While a fade runs no touch reaches either scene (actions keep running on both).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/backend.h"
+#include "engine/draw_list.h"
+#include "engine/node.h"
+
+namespace kk {
+
+class Director {
+public:
+    static Director& instance();
+    // Back to a fresh state (no scene, default interval); used between runs and tests.
+    void reset();
+
+    void setBackend(Backend* backend) { m_backend = backend; }
+    Backend* backend() const { return m_backend; }
+    // The view is the drawing surface; the platform says how to make one.
+    bool hasView() const { return m_backend != nullptr; }
+    void setViewFactory(std::function<Backend*(const std::string& name)> f) {
+        m_viewFactory = std::move(f);
+    }
+    bool createView(const std::string& name);
+    const std::string& viewName() const { return m_viewName; }
+    struct SurfaceAttributes {
+        int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+    };
+    void setSurfaceAttributes(const SurfaceAttributes& a) { m_attributes = a; }
+    const SurfaceAttributes& surfaceAttributes() const { return m_attributes; }
+    Size visibleSize() const;
+    // Sound goes to the override when one is set (a recorder, say), else the backend's.
+    Audio& audio();
+    void setAudioOverride(Audio* audio) { m_audioOverride = audio; }
+
+    void runWithScene(const Ref<Scene>& scene);
+    void replaceScene(const Ref<Scene>& scene);
+    void replaceSceneWithFade(float duration, const Ref<Scene>& scene);
+    Scene* runningScene() const { return m_running.get(); }
+    // A replacement requested and not yet installed, or a fade under way.
+    bool isChangingScene() const { return m_pending || m_fade.to; }
+
+    void setAnimationInterval(double seconds) { m_interval = seconds; }
+    double animationInterval() const { return m_interval; }
+    void setDisplayStats(bool on) { m_stats = on; }
+    bool displayStats() const { return m_stats; }
+    // Background and foreground: a stopped director runs no frames.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    // Ends the run; the program closes.
+    void end() { m_ended = true; }
+    bool hasEnded() const { return m_ended; }
+
+    // One frame of `animationInterval` seconds (nothing while stopped).
+    void frame();
+    double time() const { return m_time; }
+    unsigned long frames() const { return m_frames; }
+    void collectDrawItems(std::vector<DrawItem>& out) const;
+
+    // Input, in screen points.
+    void touchBegan(int id, Vec2 p);
+    void touchMoved(int id, Vec2 p);
+    void touchEnded(int id, Vec2 p);
+    void touchCancelled(int id);
+    void keyReleased(int code);
+
+    // Observers, for traces and tests.
+    std::function<void(Scene&)> onSceneEntered;
+    std::function<void()> onFrameEnd;
+
+private:
+    struct Fade {
+        Ref<Scene> from;
+        Ref<Scene> to;
+        float duration = 0;
+        float elapsed = 0;
+    };
+    struct ActiveTouch {
+        Touch touch;
+        Scene* scene = nullptr;
+        std::vector<std::weak_ptr<Node>> claimed;
+    };
+
+    void installPending();
+    void enter(const Ref<Scene>& scene);
+    void stepScene(Scene& scene, float dt);
+    bool inRunningScene(Node* node) const;
+    std::vector<Ref<Node>> listenersInTouchOrder() const;
+    template <class F>
+    void deliver(int id, Vec2 p, F&& call, bool finish);
+
+    Backend* m_backend = nullptr;
+    Audio* m_audioOverride = nullptr;
+    std::function<Backend*(const std::string&)> m_viewFactory;
+    std::string m_viewName;
+    SurfaceAttributes m_attributes;
+    SilentAudio m_silent;
+    Ref<Scene> m_running;
+    Ref<Scene> m_pending;
+    float m_pendingFade = 0;
+    Fade m_fade;
+    std::map<int, ActiveTouch> m_touches;
+    double m_interval = 1.0 / 60;
+    double m_time = 0;
+    unsigned long m_frames = 0;
+    bool m_stats = true;
+    bool m_animating = true;
+    bool m_ended = false;
+};
+
+}  // namespace kk

@@ -1,0 +1,30 @@
+#include "engine/draw_list.h"
+
+#include "engine/node.h"
+#include "engine/resources.h"
+
+namespace kk {
+
+namespace {
+void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
+    if (!n.isVisible()) return;
+    const Affine world = parent * n.nodeToParentTransform();
+    if (auto* s = dynamic_cast<const Sprite*>(&n); s && n.opacity() > 0) {
+        DrawItem item;
+        item.kind = PictureCache::instance().isMissing(s->picture()) ? DrawItem::Kind::Placeholder
+                                                                     : DrawItem::Kind::Picture;
+        item.picture = s->picture();
+        item.toScreen = world;
+        item.size = n.contentSize();
+        item.opacity = n.opacity();
+        out.push_back(std::move(item));
+    }
+    for (const auto& c : n.sortedChildren()) collect(*c, world, out);
+}
+}  // namespace
+
+void collectDrawItems(const Node& root, std::vector<DrawItem>& out) {
+    collect(root, Affine::identity(), out);
+}
+
+}  // namespace kk

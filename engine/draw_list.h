@@ -1,0 +1,28 @@
+// What a frame shows, as a flat list a backend can draw without knowing about nodes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace kk {
+
+class Node;
+
+struct DrawItem {
+    enum class Kind { Picture, Placeholder, Fill };
+    Kind kind = Kind::Picture;
+    std::string picture;
+    // Maps the picture's content rectangle (0,0)-(width,height), y up, to screen points.
+    Affine toScreen;
+    Size size;
+    int opacity = 255;
+    // For Fill: a colour over the whole screen (the fade's black).
+    unsigned char r = 0, g = 0, b = 0;
+};
+
+// Appends the visible pictures of the tree in drawing order. Opacity is each node's own.
+void collectDrawItems(const Node& root, std::vector<DrawItem>& out);
+
+}  // namespace kk

@@ -1,0 +1,29 @@
+// No window: a fixed screen size, silent sound, virtual time as fast as the machine goes.
+// Screenshots need an offscreen renderer (the SDL one), handed in when available.
+#pragma once
+
+#include <memory>
+
+#include "engine/backend.h"
+
+namespace kk {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(Size screen, std::unique_ptr<OffscreenRenderer> renderer = nullptr)
+        : m_screen(screen), m_renderer(std::move(renderer)) {}
+    Size screenSize() const override { return m_screen; }
+    Audio& audio() override { return m_audio; }
+    bool pumpEvents(Director&) override { return true; }
+    void present(const std::vector<DrawItem>&) override {}
+    void waitForNextFrame(double) override {}
+    bool writePng(const std::vector<DrawItem>& items, const std::string& path) override;
+    bool isRealTime() const override { return false; }
+
+private:
+    Size m_screen;
+    SilentAudio m_audio;
+    std::unique_ptr<OffscreenRenderer> m_renderer;
+};
+
+}  // namespace kk

@@ -1,0 +1,113 @@
+#include "menus/Setting_Panel.h"
+
+#include "app/game_state.h"
+#include "app/screen_registry.h"
+
+namespace {
+constexpr float kMenuX = 81, kGatheredY = 606;
+constexpr float kHomeY = 525, kSoundY = 436, kRefreshY = 358;
+}  // namespace
+
+bool Setting_Panel::init() {
+    if (!Layer::init()) return false;
+    initCommon();
+    is_panel_closed = true;
+    is_panel_open = false;
+    home_menu = addButton("menu.png", &Setting_Panel::Home_Method, 1002);
+    sound_menu = addButton("sound.png", &Setting_Panel::Sound_Method, -1);
+    refresh_menu = addButton("refresh.png", &Setting_Panel::Refresh_Method, 1004);
+    setting_menu = addButton("setting.png", &Setting_Panel::menu_action, 1001);
+    sound_button = std::static_pointer_cast<kk::MenuItemImage>(sound_menu->children().front());
+    auto& audio = kk::Director::instance().audio();
+    if (sound == 1) {
+        audio.setMusicVolume(1);
+        sound_button->setNormalImage("sound.png");
+        sound_button->setSelectedImage("sound.png");
+    } else if (sound == 0) {
+        audio.setMusicVolume(0);
+        sound_button->setNormalImage("mute.png");
+        sound_button->setSelectedImage("mute.png");
+    }
+    return true;
+}
+
+kk::Ref<kk::Menu> Setting_Panel::addButton(const char* picture, void (Setting_Panel::*method)(),
+                                           int tag) {
+    // The button belongs to this panel, so its callback cannot outlive it.
+    auto item = kk::MenuItemImage::create(picture, picture, [this, method] { (this->*method)(); });
+    item->setScale(uniformScale());
+    if (tag >= 0) item->setTag(tag);
+    auto menu = kk::Menu::create(item);
+    menu->setPosition(at(kMenuX, kGatheredY));
+    addChild(menu, 1000);
+    return menu;
+}
+
+void Setting_Panel::Show_Setting_Panel() {
+    home_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kHomeY)));
+    sound_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kSoundY)));
+    refresh_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kRefreshY)));
+    is_panel_open = true;
+    is_panel_closed = false;
+}
+
+void Setting_Panel::Hide_Setting_Panel() {
+    home_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
+    sound_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
+    refresh_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
+    is_panel_closed = true;
+    is_panel_open = false;
+}
+
+void Setting_Panel::menu_action() {
+    if (is_panel_closed) {
+        playEffect("Setting button.mp3");
+        Show_Setting_Panel();
+    } else {
+        Hide_Setting_Panel();
+    }
+}
+
+void Setting_Panel::Home_Method() { changeScene(makeScreen("Level_Screen")); }
+
+void Setting_Panel::Sound_Method() {
+    if (!is_panel_open) return;
+    playEffect("Selection button.mp3");
+    auto& audio = kk::Director::instance().audio();
+    if (sound == 1) {
+        audio.setMusicVolume(0);
+        sound_button->setNormalImage("mute.png");
+        sound_button->setSelectedImage("mute.png");
+        sound = 0;
+    } else if (sound == 0) {
+        audio.setMusicVolume(1);
+        sound_button->setNormalImage("sound.png");
+        sound_button->setSelectedImage("sound.png");
+        sound = 1;
+    }
+}
+
+void Setting_Panel::Refresh_Method() {
+    if (!is_panel_open) return;
+    playEffect("Selection button.mp3");
+    const char* first = nullptr;
+    switch (Phase_Selection) {
+        case 1: first = "Phase1_Pizza_View"; break;
+        case 2: first = "Phase2_Burger_View"; break;
+        case 3:
+            game::resetCake();
+            first = "Phase3_Cacke_View";
+            break;
+        case 4:
+            game::resetSofty();
+            first = "Phase_4_Softy_Cup_View";
+            break;
+        case 5:
+            game::resetTikki();
+            first = "Phase5_Salmon_Tikki_View";
+            break;
+        default: return;
+    }
+    // A dish whose screens are not in this build yet: the resets still happen.
+    if (auto scene = makeScreen(first)) changeScene(scene);
+}

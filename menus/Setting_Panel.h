@@ -1,0 +1,28 @@
+// The settings overlay that dish scenes carry: a gear button that lays out or gathers
+// three buttons under it (home, sound, restart). The buttons are menu items, so a touch
+// on one reaches that button alone.
+#pragma once
+
+#include "app/scene_layer.h"
+#include "engine/menu.h"
+
+class Setting_Panel : public Screen<Setting_Panel> {
+public:
+    bool init() override;
+
+    void Show_Setting_Panel();
+    void Hide_Setting_Panel();
+    void menu_action();
+    void Home_Method();
+    void Sound_Method();
+    void Refresh_Method();
+
+    bool is_panel_closed = true;
+    bool is_panel_open = false;
+
+    kk::Ref<kk::Menu> home_menu, sound_menu, refresh_menu, setting_menu;
+    kk::Ref<kk::MenuItemImage> sound_button;
+
+private:
+    kk::Ref<kk::Menu> addButton(const char* picture, void (Setting_Panel::*method)(), int tag);
+};
