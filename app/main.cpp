@@ -7,6 +7,7 @@
 
 #include "app/game_run.h"
 #include "app/replay.h"
+#include "app/screen_registry.h"
 #include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
@@ -27,6 +28,7 @@ const char* kUsage =
     "  --seed S          ... derived only from S (default 1)\n"
     "  --shots DIR       where 'shot' writes its pictures (default .)\n"
     "  --verbose         debug log lines on standard error\n"
+    "  --list-screens    print every screen class that goto takes\n"
     "  --help, --version\n"
     "Headless with neither a replay nor the monkey runs the first second and stops.\n"
     "Exit status: 0 success, 1 an expectation failed, 2 bad arguments or a bad script.\n";
@@ -75,6 +77,11 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--version") {
             std::puts("kidskitchen 1.0.0");
+            return 0;
+        } else if (a == "--list-screens") {
+            registerMenus();
+            registerDishes();
+            for (const auto& name : screenNames()) std::puts(name.c_str());
             return 0;
         } else if (a == "--headless") {
             o.headless = true;

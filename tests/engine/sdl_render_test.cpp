@@ -1,5 +1,6 @@
 // Frames drawn offscreen by the SDL renderer, checked pixel by pixel.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,7 +92,9 @@ protected:
     void SetUp() override { kk::setResourceDir(KK_SDL_FIXTURE_DIR); }
 
     Frame render(const std::vector<DrawItem>& items) {
-        const std::string path = ::testing::TempDir() + "sdl_render_test.png";
+        // ctest runs each test in its own process at the same time: one file per process.
+        const std::string path =
+            ::testing::TempDir() + "sdl_render_test_" + std::to_string(getpid()) + ".png";
         Frame frame;
         EXPECT_TRUE(m_renderer->writePng(items, {kScreen, kScreen}, path));
         EXPECT_TRUE(kk::sdl::readPngPixels(path, frame.width, frame.height, frame.rgba));
