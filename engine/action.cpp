@@ -1,10 +1,16 @@
 #include "engine/action.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/node.h"
 
 namespace kk {
+
+namespace {
+// Frame times are rounded floats: a duration counts as reached within a microsecond.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
 
 void TimedAction::start(Node* target) {
     Action::start(target);
@@ -15,12 +21,12 @@ void TimedAction::start(Node* target) {
 float TimedAction::step(float dt) {
     if (m_done) return dt;
     m_elapsed += dt;
-    if (m_duration <= 0 || m_elapsed >= m_duration) {
+    if (m_duration <= 0 || m_elapsed + kTimeSlack >= m_duration) {
         update(1);
         m_done = true;
-        return m_duration <= 0 ? dt : m_elapsed - m_duration;
+        return m_duration <= 0 ? dt : static_cast<float>(std::max(0.0, m_elapsed - m_duration));
     }
-    update(m_elapsed / m_duration);
+    update(static_cast<float>(m_elapsed / m_duration));
     return 0;
 }
 
@@ -34,7 +40,7 @@ public:
         m_from = t->position();
     }
     void update(float t) override {
-        m_target->setPosition(t >= 1 ? m_to : m_from + (m_to - m_from) * t);
+        m_target->setPosition(t == 1 ? m_to : m_from + (m_to - m_from) * t);
     }
 
 private:
@@ -50,7 +56,7 @@ public:
         m_fromY = t->scaleY();
     }
     void update(float t) override {
-        if (t >= 1)
+        if (t == 1)
             m_target->setScale(m_toX, m_toY);
         else
             m_target->setScale(m_fromX + (m_toX - m_fromX) * t, m_fromY + (m_toY - m_fromY) * t);
@@ -72,7 +78,7 @@ public:
         m_diff = diff;
     }
     void update(float t) override {
-        m_target->setRotation(t >= 1 ? m_to : m_from + m_diff * t);
+        m_target->setRotation(t == 1 ? m_to : m_from + m_diff * t);
     }
 
 private:
@@ -220,17 +226,17 @@ public:
     }
     float step(float dt) override {
         while (!m_done) {
+            const float before = dt;
             dt = m_inner->step(dt);
             if (!m_inner->isDone()) return 0;
-            ++m_round;
-            // An empty round would spin through every remaining round in one frame: its
-            // end state is already applied, so the repeat is over.
-            if (m_round >= m_times || m_inner->duration() <= 0) {
+            if (++m_round >= m_times) {
                 m_done = true;
                 break;
             }
             m_inner->start(m_target);
-            if (dt <= 0) return 0;
+            // Rounds of no length (or too short to use up any of the frame) would spin
+            // through a billion rounds in one frame: they take one round a frame instead.
+            if (dt <= 0 || dt >= before) return 0;
         }
         return dt;
     }
@@ -252,16 +258,13 @@ public:
         m_inner->start(t);
     }
     float step(float dt) override {
-        if (m_inner->duration() <= 0) {  // nothing to wait for: one round a frame
-            m_inner->step(dt);
-            m_inner->start(m_target);
-            return 0;
-        }
         for (;;) {
+            const float before = dt;
             dt = m_inner->step(dt);
             if (!m_inner->isDone()) return 0;
             m_inner->start(m_target);
-            if (dt <= 0) return 0;
+            // As in repeat: a round that uses up none of the frame ends the frame.
+            if (dt <= 0 || dt >= before) return 0;
         }
     }
     float duration() const override { return INFINITY; }

@@ -41,7 +41,7 @@ public:
 
 private:
     float m_duration;
-    float m_elapsed = 0;
+    double m_elapsed = 0;  // summed in double so 60 frames of 1/60 s make a second
 };
 
 using ActionPtr = std::unique_ptr<Action>;

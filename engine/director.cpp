@@ -114,7 +114,8 @@ void Director::frame() {
         stepScene(*from, dt);
         stepScene(*to, dt);
         m_fade.elapsed += dt;
-        if (m_fade.to == to && m_fade.elapsed >= m_fade.duration) {
+        // Frame times are rounded floats: the fade is over within a microsecond of its end.
+        if (m_fade.to == to && m_fade.elapsed + 1e-6 >= m_fade.duration) {
             m_running = m_fade.to;
             m_fade = Fade{};
             enter(m_running);
@@ -131,9 +132,10 @@ void Director::frame() {
 void Director::collectDrawItems(std::vector<DrawItem>& out) const {
     if (m_fade.to) {
         const float half = m_fade.duration / 2;
-        const bool second = m_fade.elapsed >= half;
+        const float elapsed = static_cast<float>(m_fade.elapsed);
+        const bool second = elapsed >= half;
         kk::collectDrawItems(second ? *m_fade.to : *m_fade.from, out);
-        float k = half > 0 ? (second ? 1 - (m_fade.elapsed - half) / half : m_fade.elapsed / half)
+        float k = half > 0 ? (second ? 1 - (elapsed - half) / half : elapsed / half)
                            : 1;
         DrawItem black;
         black.kind = DrawItem::Kind::Fill;

@@ -88,7 +88,7 @@ private:
         Ref<Scene> from;
         Ref<Scene> to;
         float duration = 0;
-        float elapsed = 0;
+        double elapsed = 0;
     };
     struct ActiveTouch {
         Touch touch;

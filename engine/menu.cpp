@@ -40,24 +40,35 @@ Ref<Menu> Menu::create(const Ref<MenuItemImage>& item) {
     listener->swallow = true;
     listener->onBegan = [self](const Touch& t) {
         if (!self->reachable()) return false;
+        auto held = std::static_pointer_cast<MenuItemImage>(self->m_active.lock());
+        if (held) {
+            if (t.id != self->m_activeTouch) return false;
+            // The same finger beginning again: its old touch was dropped unfinished.
+            held->setSelected(false);
+            self->m_active.reset();
+        }
         MenuItemImage* item = self->itemAt(t.location);
         if (!item) return false;
         item->setSelected(true);
         self->m_active = item->shared_from_this();
+        self->m_activeTouch = t.id;
         return true;
     };
     listener->onMoved = [self](const Touch& t) {
+        if (t.id != self->m_activeTouch) return;
         auto active = std::static_pointer_cast<MenuItemImage>(self->m_active.lock());
         if (active) active->setSelected(self->itemAt(t.location) == active.get());
     };
     listener->onEnded = [self](const Touch& t) {
+        if (t.id != self->m_activeTouch) return;
         auto active = std::static_pointer_cast<MenuItemImage>(self->m_active.lock());
         self->m_active.reset();
         if (!active) return;
         active->setSelected(false);
         if (self->itemAt(t.location) == active.get()) active->activate();
     };
-    listener->onCancelled = [self](const Touch&) {
+    listener->onCancelled = [self](const Touch& t) {
+        if (t.id != self->m_activeTouch) return;
         auto active = std::static_pointer_cast<MenuItemImage>(self->m_active.lock());
         self->m_active.reset();
         if (active) active->setSelected(false);

@@ -1,7 +1,8 @@
 // Image buttons inside menus. A menu claims a touch that hits one of its buttons and
 // keeps it from every other listener; the button shows its pressed picture while the
 // finger is on it and acts when the finger lifts inside it. Of overlapping buttons the
-// one drawn on top wins.
+// one drawn on top wins. One finger at a time: while a button is held, other fingers
+// pass the menu by.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,7 @@ private:
     MenuItemImage* itemAt(Vec2 world) const;
     bool reachable() const;
     std::weak_ptr<Node> m_active;
+    int m_activeTouch = 0;  // the finger holding m_active; other fingers are refused
 };
 
 }  // namespace kk

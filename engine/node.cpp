@@ -12,6 +12,8 @@ namespace kk {
 
 namespace {
 unsigned long g_arrival = 0;
+// Frame times are rounded floats: a delay counts as over within a microsecond.
+constexpr double kTimeSlack = 1e-6;
 }
 
 Node::Node() = default;
@@ -150,15 +152,16 @@ void Node::stepCalls(float dt) {
     std::vector<std::string> due;
     for (auto& c : m_calls) {
         c.elapsed += dt;
-        if (c.elapsed >= c.delay) due.push_back(c.key);
+        if (c.elapsed + kTimeSlack >= c.delay) due.push_back(c.key);
     }
     for (const std::string& key : due) {
         auto it = std::find_if(m_calls.begin(), m_calls.end(),
                                [&](const PendingCall& c) { return c.key == key; });
-        if (it == m_calls.end() || it->elapsed < it->delay) continue;  // replaced meanwhile
+        if (it == m_calls.end() || it->elapsed + kTimeSlack < it->delay)
+            continue;  // replaced meanwhile
         PendingCall call = std::move(*it);
         m_calls.erase(it);
-        call.fn(call.elapsed);
+        call.fn(static_cast<float>(call.elapsed));
     }
 }
 

@@ -142,7 +142,7 @@ private:
     struct PendingCall {
         std::string key;
         float delay;
-        float elapsed;
+        double elapsed;
         std::function<void(float)> fn;
     };
 
