@@ -1,0 +1,62 @@
+// Missing files: the game keeps going and says so once.
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/draw_list.h"
+#include "engine/log.h"
+#include "tests/engine/headless_fixture.h"
+
+namespace kk {
+namespace {
+
+class MissingFileTest : public test::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        m_sink = addLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    void TearDown() override {
+        removeLogSink(m_sink);
+        HeadlessTest::TearDown();
+    }
+    std::vector<std::string> lines;
+
+private:
+    int m_sink = 0;
+};
+
+TEST_F(MissingFileTest, PictureSizesComeFromTheFile) {
+    auto s = Sprite::create("box100x50.png");
+    EXPECT_EQ(s->contentSize().width, 100);
+    EXPECT_EQ(s->contentSize().height, 50);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(MissingFileTest, MissingPictureGivesThePlaceholderAndOneLine) {
+    auto scene = runScene();
+    auto a = Sprite::create("no_such_tray.png");
+    auto b = Sprite::create("no_such_tray.png");
+    scene->addChild(a);
+    EXPECT_EQ(a->contentSize().width, kPlaceholderSize);
+    EXPECT_EQ(b->contentSize().height, kPlaceholderSize);
+    std::vector<DrawItem> items;
+    Director::instance().collectDrawItems(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kind, DrawItem::Kind::Placeholder);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no_such_tray.png"), std::string::npos);
+}
+
+TEST_F(MissingFileTest, MissingSoundStaysSilentWithOneLine) {
+    Audio& audio = Director::instance().audio();
+    EXPECT_EQ(audio.playEffect("no_such_sizzle.mp3", false, 1, 0, 1), 0);
+    audio.playMusic("no_such_sizzle.mp3", true);
+    audio.stopEffect(0);
+    audio.stopAllEffects();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("no_such_sizzle.mp3"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kk
