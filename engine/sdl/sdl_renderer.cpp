@@ -73,6 +73,27 @@ SDL_Texture* Renderer::placeholder() {
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
     const float w = item.size.width;
     const float h = item.size.height;
+    // In window pixels (y down): u runs along the picture's rows, v down its columns.
+    const Affine& m = item.toScreen;
+    const SDL_FPoint u{m.a * sx, -m.b * sy};
+    const SDL_FPoint v{-m.c * sx, m.d * sy};
+    const float uu = std::hypot(u.x, u.y), vv = std::hypot(v.x, v.y);
+    // Most pictures are only moved and scaled: the copy path draws them exactly, where
+    // SDL's software triangles lose precision on big pictures (a background shows seams).
+    if (uu > 0 && vv > 0 && m.b == 0 && m.c == 0) {
+        const SDL_FPoint topLeft{m.tx * sx + (-v.x) * h, (screen.height - m.ty) * sy + (-v.y) * h};
+        const float cx = topLeft.x + (u.x * w + v.x * h) / 2;
+        const float cy = topLeft.y + (u.y * w + v.y * h) / 2;
+        const float dw = uu * w, dh = vv * h;
+        const SDL_FRect dst{cx - dw / 2, cy - dh / 2, dw, dh};
+        const double angle = std::atan2(u.y, u.x) * 180.0 / M_PI;
+        const bool mirrored = u.x * v.y - u.y * v.x < 0;
+        SDL_SetTextureAlphaMod(tex, alphaOf(item.opacity));
+        SDL_RenderCopyExF(m_renderer, tex, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return;
+    }
     // Content corners (y up) and where they sit in the texture (y down): the content's
     // origin is the picture's bottom-left corner.
     const Vec2 content[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
