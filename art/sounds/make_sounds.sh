@@ -25,6 +25,7 @@ R=44100
 G="-r $R -c 1"                     # input options for generated mono audio
 F="-r $R -c 1 -e floating-point -b 32"   # intermediate mono files
 RANDOM=20240611                    # fixed seed: same sounds on every run
+export SOX_OPTS="-R"               # sox noise and dither repeatable too
 
 sx() { sox -V1 "$@"; }
 
@@ -101,8 +102,13 @@ mkloop() {
 
 # Small building blocks ----------------------------------------------------
 
+# sox -R starts every noise generator from the same seed, so pieces of noise
+# that should differ are cut from a random place in a longer stretch
 # click OUT LEN LO HI: a tiny band-limited noise tick with a fast decay
-click() { sx $G -n $F "$1" synth "$2" whitenoise sinc "$3-$4" fade l 0.0003 "$2" "$2"; }
+click() {
+  local o; rnd o 0 1
+  sx $G -n $F "$1" synth "$(calc "$o+$2")" whitenoise trim "$o" sinc "$3-$4" fade l 0.0003 "$2" "$2"
+}
 # thud OUT F1 F2 LEN: a falling sine knock (board, door)
 thud() { sx $G -n $F "$1" synth "$4" sine "$2/$3" fade l 0.002 "$4" "$4"; }
 # bubble OUT F LEN: a rising sine blip, the sound of a bubble or a plop
@@ -257,8 +263,8 @@ fin "$T/grind.wav" "Meat grinder" -24
 # Every squelch ends well before the loop point, so the loop joins silently.
 k=0
 for s in 0.02 0.77 1.52 2.27; do
-  k=$((k+1)); rnd d 0.34 0.42; rnd tr 18 28
-  add 0.7 "$(gen "$d" pinknoise sinc 250-1500 tremolo "$tr" 55 fade h 0.07 "$d" "$(calc "$d-0.08")")" "$s"
+  k=$((k+1)); rnd d 0.34 0.42; rnd tr 18 28; rnd o 0 2
+  add 0.7 "$(gen "$(calc "$o+$d")" pinknoise trim "$o" sinc 250-1500 tremolo "$tr" 55 fade h 0.07 "$d" "$(calc "$d-0.08")")" "$s"
   for j in 1 2 3; do
     rnd t 0.04 0.3; rnd f 220 420; rnd v 0.1 0.25
     bubble "$T/sq$k$j.wav" "$f" 0.035
