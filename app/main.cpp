@@ -24,7 +24,7 @@ const char* kUsage =
     "  --headless        no window; virtual time runs as fast as possible\n"
     "  --replay FILE     play a replay script\n"
     "  --trace FILE      write the trace as JSON Lines to FILE ('-' for standard output)\n"
-    "  --monkey N        send N pseudo-random events ...\n"
+    "  --monkey N        send N pseudo-random events (after the replay, if one is given) ...\n"
     "  --seed S          ... derived only from S (default 1)\n"
     "  --shots DIR       where 'shot' writes its pictures (default .)\n"
     "  --verbose         debug log lines on standard error\n"
@@ -106,7 +106,6 @@ int main(int argc, char** argv) {
             return bad("unknown option '" + a + "'");
         }
     }
-    if (!o.replay.empty() && o.monkey >= 0) return bad("--replay and --monkey do not go together");
 
     registerMenus();
     registerDishes();
@@ -145,13 +144,13 @@ int main(int argc, char** argv) {
                          "kidskitchen --headless --replay tests/replays/softy_walkthrough.replay\n");
             return 1;
         }
-        if (!o.replay.empty())
-            status = run.runScript(script);
-        else if (o.monkey >= 0)
-            status = run.runMonkey(o.monkey, o.seed);
-        else if (o.headless)
+        // With both, the script runs first (to reach a screen, say), then the monkey.
+        if (!o.replay.empty()) status = run.runScript(script);
+        if (o.monkey >= 0 && status == 0) status = run.runMonkey(o.monkey, o.seed);
+        const bool scripted = !o.replay.empty() || o.monkey >= 0;
+        if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
-        else
+        else if (!scripted)
             status = run.runInteractive();
     }
     return status;

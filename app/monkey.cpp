@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <vector>
 
 #include "app/game_run.h"
 #include "engine/director.h"
@@ -24,12 +25,34 @@ private:
     std::uint64_t m_state;
 };
 
+// Screen boxes of every picture on the screen (invisible ones too: the game tests those).
+void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::Rect>& out) {
+    const kk::Affine world = parent * n.nodeToParentTransform();
+    if (dynamic_cast<const kk::Sprite*>(&n)) {
+        const kk::Rect r = world.applyToRect({0, 0, n.contentSize().width, n.contentSize().height});
+        if (!r.empty() && r.maxX() > 0 && r.maxY() > 0 && r.minX() < 4096 && r.minY() < 4096)
+            out.push_back(r);
+    }
+    for (const auto& c : n.sortedChildren()) collectBoxes(*c, world, out);
+}
+
 }  // namespace
 
 int GameRun::runMonkey(long events, unsigned long seed) {
     Dice dice(seed);
     auto& d = kk::Director::instance();
-    auto point = [&] { return designToScreen(dice.between(0, 1024), dice.between(0, 768)); };
+    // Half the points land on a picture of the running scene, where the game listens.
+    auto point = [&] {
+        if (dice.below(2) == 0) {
+            std::vector<kk::Rect> boxes;
+            if (kk::Scene* scene = d.runningScene()) collectBoxes(*scene, kk::Affine::identity(), boxes);
+            if (!boxes.empty()) {
+                const kk::Rect& r = boxes[static_cast<size_t>(dice.below(static_cast<int>(boxes.size())))];
+                return kk::Vec2(dice.between(r.minX(), r.maxX()), dice.between(r.minY(), r.maxY()));
+            }
+        }
+        return designToScreen(dice.between(0, 1024), dice.between(0, 768));
+    };
     for (long i = 0; i < events; ++i) {
         if (ended()) launch();  // the child closed the game: start it again, fresh
         const int kind = dice.below(100);

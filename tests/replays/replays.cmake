@@ -1,0 +1,24 @@
+# Every replay script under tests/replays runs headless at two sizes, failing on a wrong
+# exit status or any missing picture or sound.
+set(KK_REPLAY_DIR ${CMAKE_CURRENT_LIST_DIR})
+file(GLOB replays CONFIGURE_DEPENDS ${KK_REPLAY_DIR}/*.replay)
+foreach(replay ${replays})
+  get_filename_component(name ${replay} NAME_WE)
+  foreach(size 1024x768 1280x720)
+    add_test(NAME replay.${name}.${size}
+             COMMAND ${KK_REPLAY_DIR}/run_replay.sh $<TARGET_FILE:kidskitchen> 0
+                     --size ${size} --replay ${replay} --shots ${CMAKE_CURRENT_BINARY_DIR})
+  endforeach()
+endforeach()
+
+add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
+add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
+
+# The monkey on every softy screen, under the sanitizers of the test build.
+foreach(screen Phase_4_Softy_Cup_View Phase_4_Softy_Cup_View1 Phase_4_Softy_Cup_View2
+               Phase_4_Softy_Cup_View3 Phase_4_Softy_Cup_View4 Home_Screen Level_Screen)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/goto_${screen}.replay "goto ${screen}\n")
+  add_test(NAME monkey.${screen}
+           COMMAND ${KK_REPLAY_DIR}/run_replay.sh $<TARGET_FILE:kidskitchen> 0
+                   --replay ${CMAKE_CURRENT_BINARY_DIR}/goto_${screen}.replay --monkey 3000 --seed 11)
+endforeach()
