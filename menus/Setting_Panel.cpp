@@ -18,16 +18,7 @@ bool Setting_Panel::init() {
     refresh_menu = addButton("refresh.png", &Setting_Panel::Refresh_Method, 1004);
     setting_menu = addButton("setting.png", &Setting_Panel::menu_action, 1001);
     sound_button = std::static_pointer_cast<kk::MenuItemImage>(sound_menu->children().front());
-    auto& audio = kk::Director::instance().audio();
-    if (sound == 1) {
-        audio.setMusicVolume(1);
-        sound_button->setNormalImage("sound.png");
-        sound_button->setSelectedImage("sound.png");
-    } else if (sound == 0) {
-        audio.setMusicVolume(0);
-        sound_button->setNormalImage("mute.png");
-        sound_button->setSelectedImage("mute.png");
-    }
+    if (sound == 1 || sound == 0) showSoundState(sound == 1);
     return true;
 }
 
@@ -43,20 +34,29 @@ kk::Ref<kk::Menu> Setting_Panel::addButton(const char* picture, void (Setting_Pa
     return menu;
 }
 
+// A second move started before the first ends takes over from wherever the menus are.
+void Setting_Panel::moveMenus(float homeY, float soundY, float refreshY) {
+    home_menu->runAction(kk::moveTo(0.1f, at(kMenuX, homeY)));
+    sound_menu->runAction(kk::moveTo(0.1f, at(kMenuX, soundY)));
+    refresh_menu->runAction(kk::moveTo(0.1f, at(kMenuX, refreshY)));
+}
+
 void Setting_Panel::Show_Setting_Panel() {
-    home_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kHomeY)));
-    sound_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kSoundY)));
-    refresh_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kRefreshY)));
+    moveMenus(kHomeY, kSoundY, kRefreshY);
     is_panel_open = true;
     is_panel_closed = false;
 }
 
 void Setting_Panel::Hide_Setting_Panel() {
-    home_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
-    sound_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
-    refresh_menu->runAction(kk::moveTo(0.1f, at(kMenuX, kGatheredY)));
+    moveMenus(kGatheredY, kGatheredY, kGatheredY);
     is_panel_closed = true;
     is_panel_open = false;
+}
+
+void Setting_Panel::showSoundState(bool on) {
+    kk::Director::instance().audio().setMusicVolume(on ? 1 : 0);
+    sound_button->setNormalImage(on ? "sound.png" : "mute.png");
+    sound_button->setSelectedImage(on ? "sound.png" : "mute.png");
 }
 
 void Setting_Panel::menu_action() {
@@ -73,17 +73,9 @@ void Setting_Panel::Home_Method() { changeScene(makeScreen("Level_Screen")); }
 void Setting_Panel::Sound_Method() {
     if (!is_panel_open) return;
     playEffect("Selection button.mp3");
-    auto& audio = kk::Director::instance().audio();
-    if (sound == 1) {
-        audio.setMusicVolume(0);
-        sound_button->setNormalImage("mute.png");
-        sound_button->setSelectedImage("mute.png");
-        sound = 0;
-    } else if (sound == 0) {
-        audio.setMusicVolume(1);
-        sound_button->setNormalImage("sound.png");
-        sound_button->setSelectedImage("sound.png");
-        sound = 1;
+    if (sound == 1 || sound == 0) {
+        sound = 1 - sound;
+        showSoundState(sound == 1);
     }
 }
 

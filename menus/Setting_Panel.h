@@ -24,5 +24,8 @@ public:
     kk::Ref<kk::MenuItemImage> sound_button;
 
 private:
+    void moveMenus(float homeY, float soundY, float refreshY);
+    // Music volume and both images of the sound button for sound on or off.
+    void showSoundState(bool on);
     kk::Ref<kk::Menu> addButton(const char* picture, void (Setting_Panel::*method)(), int tag);
 };
