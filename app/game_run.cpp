@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
@@ -143,6 +144,8 @@ bool GameRun::shot(const std::string& name) {
     std::vector<kk::DrawItem> items;
     director().collectDrawItems(items);
     const std::string dir = m_shots.empty() ? "." : m_shots;
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
     return m_backend->writePng(items, dir + "/" + name + ".png");
 }
 
