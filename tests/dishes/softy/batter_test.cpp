@@ -1,0 +1,279 @@
+// The batter's ingredients: their order, the drag and its release, the pouring and its
+// callbacks, the next button, the embedded hub, sound and stale callbacks.
+#include <memory>
+#include <string>
+
+#include "app/game_state.h"
+#include "menus/Setting_Panel.h"
+#include "tests/dishes/softy/softy_fixture.h"
+
+namespace softy_test {
+namespace {
+
+const kk::Vec2 kAway{-1000, -1000};
+constexpr const char* kClick = "Selection button.mp3";
+
+// Which of the touchable things answers a touch (plays the click) at each stage.
+TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
+    struct Target {
+        const char* name;
+        float x, y;
+    };
+    const Target targets[] = {{"flour", 722, 425}, {"sugar", 807, 354}, {"milk", 907, 316},
+                              {"vanilla", 983, 223}, {"egg 1", 184, 403}, {"egg 2", 130, 343}};
+    // Once started, sugar, milk and vanilla answer again (click, nothing moves); the flour
+    // does not; only the current egg answers, and none after the last.
+    const bool answers[6][6] = {
+        // flour  sugar  milk   vanilla egg 1  egg 2
+        {true, false, false, false, false, false},  // nothing in
+        {false, true, false, false, false, false},  // flour in
+        {false, true, true, false, false, false},   // sugar in
+        {false, true, true, false, true, false},    // milk in
+        {false, true, true, true, false, false},    // eggs in
+        {false, true, true, true, false, false},    // vanilla in
+    };
+    for (int stage = 0; stage < 6; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        freshBatter();
+        reach(stage);
+        for (int t = 0; t < 6; ++t) {
+            const int before = effects(kClick);
+            tap(targets[t].x, targets[t].y);
+            EXPECT_EQ(effects(kClick) - before, answers[stage][t] ? 1 : 0) << targets[t].name;
+        }
+        EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View3");
+    }
+}
+
+TEST_F(BatterTest, SugarWaitsForTheFlourToFinish) {
+    drag(722, 425, 563, 539);
+    ASSERT_TRUE(batter->flour_poured);
+    seconds(1.5f);
+    tap(807, 354);
+    EXPECT_FALSE(batter->suger_picked);
+    drag(807, 354, 625, 489);
+    EXPECT_FALSE(batter->suger_poured);
+    EXPECT_TRUE(near(batter->suger_packet->position(), pt(807, 354)));
+    seconds(0.6f);
+    EXPECT_TRUE(batter->suger_ready);
+    drag(807, 354, 625, 489);
+    EXPECT_TRUE(batter->suger_poured);
+}
+
+// A drag let go away from the bowl goes home; the hand stays hidden until a pouring ends.
+TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHandStaysHidden) {
+    struct Case {
+        const char* name;
+        int stage;
+        float home[2];
+        kk::Ref<kk::Sprite> View3::*picture;
+        kk::Ref<kk::Sprite> View3::*marker;
+        bool View3::*picked;
+        bool View3::*poured;
+    };
+    const Case cases[] = {
+        {"flour", 0, {722, 425}, &View3::flour_packet, &View3::flour_marker, &View3::flour_picked,
+         &View3::flour_poured},
+        {"sugar", 1, {807, 354}, &View3::suger_packet, &View3::suger_marker, &View3::suger_picked,
+         &View3::suger_poured},
+        {"milk", 2, {907, 316}, &View3::milk_bottle, &View3::milk_marker, &View3::milk_picked,
+         &View3::milk_poured},
+        {"vanilla", 4, {983, 223}, &View3::vanila_bottle, &View3::vanila_marker,
+         &View3::vanila_picked, &View3::vanila_poured},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshBatter();
+        reach(c.stage);
+        View3& v = *batter;
+        down(c.home[0], c.home[1]);
+        EXPECT_TRUE(v.*c.picked);
+        EXPECT_TRUE(near(hand().position(), kAway));
+        move(c.home[0], 150);
+        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], 150)));
+        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], 150)));
+        up(c.home[0], 150);
+        EXPECT_FALSE(v.*c.picked);
+        EXPECT_FALSE(v.*c.poured);
+        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], c.home[1])));
+        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], c.home[1])));
+        seconds(3);
+        EXPECT_TRUE(near(hand().position(), kAway));
+    }
+}
+
+TEST_F(BatterTest, FlourPoursOnOverlapWhileTheFingerMovesAndThenFinishes) {
+    const std::string pour = "Flour pouring and sugar pouring.mp3";
+    down(722, 425);
+    // Towards the pour point; the first move whose probe meets the spot starts the pouring.
+    int moves = 0;
+    while (!batter->flour_poured && moves < 20) {
+        ++moves;
+        move(722 - 8 * moves, 425 + 6 * moves);
+    }
+    ASSERT_TRUE(batter->flour_poured);
+    EXPECT_LT(moves, 20);
+    const kk::Vec2 pouredAt = batter->flour_packet->position();
+    EXPECT_EQ(batter->flour_packet->opacity(), 0);
+    EXPECT_EQ(batter->flour_pouring->opacity(), 255);
+    EXPECT_EQ(batter->flour_stream->opacity(), 255);
+    EXPECT_EQ(effects(pour), 1);
+    // The finger goes on: the packet no longer follows and nothing pours twice.
+    move(300, 200);
+    move(700, 600);
+    EXPECT_TRUE(near(batter->flour_packet->position(), pouredAt));
+    up(700, 600);
+    EXPECT_EQ(effects(pour), 1);
+
+    seconds(0.8f);
+    EXPECT_EQ(batter->flour_in_bowl->opacity(), 0);
+    seconds(0.3f);
+    EXPECT_EQ(batter->flour_in_bowl->opacity(), 255);
+    EXPECT_FALSE(batter->suger_ready);
+    seconds(1.0f);
+    EXPECT_TRUE(batter->suger_ready);
+    EXPECT_TRUE(near(hand().position(), pt(811, 465)));
+    EXPECT_TRUE(near(batter->flour_stream->position(), kAway));
+    EXPECT_TRUE(near(batter->flour_pouring->position(), kAway));
+    EXPECT_EQ(batter->flour_packet->opacity(), 255);
+    EXPECT_EQ(batter->flour_packet->localZOrder(), 1);
+    EXPECT_EQ(batter->suger_packet->localZOrder(), 100);
+    seconds(0.6f);
+    EXPECT_TRUE(near(batter->flour_packet->position(), pt(722, 425)));
+    EXPECT_TRUE(near(batter->flour_marker->position(), pt(722, 425)));
+}
+
+// Where the hand points after each stage, and the next button at the end.
+TEST_F(BatterTest, HandFollowsTheBatterToTheNextButton) {
+    struct Step {
+        int stage;
+        float x, y, rotation;
+    };
+    const Step path[] = {{0, 717, 531, 180}, {1, 811, 465, 180}, {2, 903, 457, 180},
+                         {3, 279, 397, -90}, {4, 978, 335, 180}, {5, 980, 540, 0}};
+    for (const Step& s : path) {
+        SCOPED_TRACE("stage " + std::to_string(s.stage));
+        if (s.stage > 0) pour(s.stage);
+        EXPECT_TRUE(near(hand().position(), pt(s.x, s.y)));
+        EXPECT_FLOAT_EQ(hand().rotation(), s.rotation);
+        EXPECT_EQ(batter->next_button->opacity(), s.stage == 5 ? 255 : 0);
+    }
+}
+
+TEST_F(BatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
+    tap(972, 606);
+    frames(2);
+    EXPECT_EQ(effects(kClick), 0);
+    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View3");
+
+    reach(5);
+    EXPECT_EQ(batter->egg_index, 0);
+    EXPECT_TRUE(batter->vanila_poured);
+    EXPECT_EQ(softy_tool_Selection, 1);
+    if (!isScreenRegistered("Phase_4_Softy_Cup_View4")) GTEST_SKIP() << "no mixing scene yet";
+    auto old = batter;
+    down(972, 606);
+    EXPECT_TRUE(near(hand().position(), kAway));
+    EXPECT_EQ(hand().numberOfRunningActions(), 0u);
+    up(972, 606);
+    frames(1);
+    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View4");
+}
+
+// The embedded hub keeps its mixing tool live: a tap there builds a new batter scene.
+TEST_F(BatterTest, EmbeddedHubRestartsTheBatter) {
+    reach(2);
+    auto old = batter;
+    tap(302, 707);
+    frames(1);
+    auto now = runningBatter();
+    ASSERT_TRUE(now);
+    EXPECT_NE(now, old);
+    EXPECT_FALSE(now->flour_poured);
+    EXPECT_FALSE(now->suger_ready);
+    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(717, 531)));
+    EXPECT_EQ(Phase_Selection, 4);
+    // The game-wide handles name the newest batter's hub and panel.
+    EXPECT_EQ(cup1.lock(), now->hub);
+    EXPECT_EQ(st9.lock(), now->panel);
+}
+
+TEST_F(BatterTest, EveryEffectPlaysOnceInTurnAndNoneWithSoundOff) {
+    for (int on : {1, 0}) {
+        SCOPED_TRACE("sound " + std::to_string(on));
+        freshBatter();
+        audio.calls.clear();
+        sound = on;
+        reach(5);
+        if (on == 0) {
+            EXPECT_EQ(effects(), 0);
+            continue;
+        }
+        EXPECT_EQ(effects("Flour pouring and sugar pouring.mp3"), 2);
+        EXPECT_EQ(effects("Milk and choclate pour.mp3"), 2);
+        EXPECT_EQ(effects("Egg crack.mp3"), 3);
+        EXPECT_EQ(effects("Egg brack.mp3"), 3);
+        // Four ingredients and each egg's three touches.
+        EXPECT_EQ(effects(kClick), 4 + 3 * 3);
+        for (const kk::AudioCall& c : audio.calls) {
+            if (c.kind != kk::AudioCall::Kind::Effect) continue;
+            EXPECT_FALSE(c.loop) << c.file;
+            EXPECT_FLOAT_EQ(c.value, 1) << c.file;
+            EXPECT_FLOAT_EQ(c.pitch, 1) << c.file;
+            EXPECT_FLOAT_EQ(c.pan, 0) << c.file;
+        }
+    }
+}
+
+// Another batter built later (a discarded one, or one that the hub starts) takes over cup1
+// and st9; this scene's callbacks still move this scene's hand only.
+TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
+    drag(722, 425, 563, 539);
+    ASSERT_TRUE(batter->flour_poured);
+    auto otherScene = makeScreen("Phase_4_Softy_Cup_View3");
+    auto other = std::dynamic_pointer_cast<View3>(otherScene->children().front());
+    ASSERT_TRUE(other);
+    ASSERT_EQ(cup1.lock(), other->hub);
+    kk::Sprite& otherHand = *other->hub->panel_hand;
+    seconds(2.2f);
+    EXPECT_TRUE(batter->suger_ready);
+    EXPECT_TRUE(near(hand().position(), pt(811, 465)));
+    EXPECT_TRUE(near(otherHand.position(), pt(717, 531)));
+
+    // The other finish callbacks, each called as its timer would.
+    struct Call {
+        void (View3::*callback)(float);
+        float x, y, rotation;
+    };
+    const Call calls[] = {{&View3::phase4_suger_action, 903, 457, 180},
+                          {&View3::phase4_milk_action, 279, 397, -90},
+                          {&View3::phase4_eggs_action1, 978, 335, 180},
+                          {&View3::phase4_vanila_action, 980, 540, 0}};
+    for (const Call& c : calls) {
+        if (c.callback == &View3::phase4_eggs_action1) batter->egg_index = 3;
+        ((*batter).*c.callback)(0);
+        EXPECT_TRUE(near(hand().position(), pt(c.x, c.y)));
+        EXPECT_FLOAT_EQ(hand().rotation(), c.rotation);
+        EXPECT_TRUE(near(otherHand.position(), pt(717, 531)));
+        EXPECT_FLOAT_EQ(otherHand.rotation(), 180);
+    }
+    EXPECT_EQ(other->next_button->opacity(), 0);
+}
+
+// The scene that the hub's tool replaces this one by gets no call from the old one.
+TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
+    drag(722, 425, 563, 539);
+    tap(302, 707);
+    frames(1);
+    auto now = runningBatter();
+    ASSERT_TRUE(now);
+    ASSERT_NE(now, batter);
+    batter.reset();
+    seconds(2.5f);
+    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(717, 531)));
+    EXPECT_FALSE(now->suger_ready);
+    EXPECT_EQ(now->flour_in_bowl->opacity(), 0);
+}
+
+}  // namespace
+}  // namespace softy_test
