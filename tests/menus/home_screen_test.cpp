@@ -1,0 +1,174 @@
+// The home screen: advertisements and music when it is built, the sound toggle, the back
+// key, taps that hit nothing, and the play button's fade.
+#include <string>
+#include <vector>
+
+#include "app/ad_bridge.h"
+#include "app/game_state.h"
+#include "tests/dishes/softy/softy_fixture.h"
+
+namespace {
+
+using softy_test::SoftyTest;
+using Kind = kk::AudioCall::Kind;
+
+kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
+    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture) return s;
+    for (const auto& c : root.children())
+        if (kk::Sprite* found = findPicture(*c, picture)) return found;
+    return nullptr;
+}
+
+class HomeScreenTest : public SoftyTest {
+protected:
+    // Advertisements and sound in one list, in the order they were asked for.
+    void recordOrder() {
+        AdBridge::observer() = [this](const AdBridge::Call& c) {
+            order.push_back(c.name + (c.hasArg ? " " + std::to_string(c.arg) : ""));
+        };
+        audio.observer = [this](const kk::AudioCall& c) {
+            switch (c.kind) {
+                case Kind::Music: order.push_back("music " + c.file + (c.loop ? " loop" : "")); break;
+                case Kind::MusicVolume: order.push_back("volume " + std::to_string(int(c.value))); break;
+                case Kind::Effect: order.push_back("effect " + c.file); break;
+                case Kind::StopEffect: order.push_back("stop effect"); break;
+                case Kind::StopAllEffects: order.push_back("stop all effects"); break;
+            }
+        };
+    }
+    void TearDown() override {
+        AdBridge::observer() = nullptr;
+        SoftyTest::TearDown();
+    }
+    kk::Sprite* soundButton() {
+        kk::Scene* s = director().runningScene();
+        kk::Sprite* on = findPicture(*s, "sound.png");
+        return on ? on : findPicture(*s, "mute.png");
+    }
+    std::vector<std::string> order;
+};
+
+TEST_F(HomeScreenTest, BuildWithSoundOn) {
+    recordOrder();
+    start("Home_Screen");
+    const std::vector<std::string> want = {"showFullscreenAd", "showBannerAd 0",
+                                           "music BG.mp3 loop", "volume 1"};
+    EXPECT_EQ(order, want);
+    ASSERT_TRUE(soundButton());
+    EXPECT_EQ(soundButton()->picture(), "sound.png");
+}
+
+TEST_F(HomeScreenTest, BuildWithSoundOff) {
+    sound = 0;
+    recordOrder();
+    start("Home_Screen");
+    const std::vector<std::string> want = {"showFullscreenAd", "showBannerAd 0", "volume 0",
+                                           "stop all effects"};
+    EXPECT_EQ(order, want);
+    ASSERT_TRUE(soundButton());
+    EXPECT_EQ(soundButton()->picture(), "mute.png");
+}
+
+// Every visit to the home screen asks for the advertisements and restarts the music.
+TEST_F(HomeScreenTest, EachBuildStartsTheMusicAgain) {
+    start("Home_Screen");
+    tap(509, 260);
+    seconds(1.1f);
+    ASSERT_EQ(runningName(), "Level_Screen");
+    tap(961, 633);
+    seconds(1.1f);
+    ASSERT_EQ(runningName(), "Home_Screen");
+    int music = 0;
+    for (const auto& c : audio.calls) music += c.kind == Kind::Music && c.file == "BG.mp3";
+    EXPECT_EQ(music, 2);
+    EXPECT_EQ(AdBridge::calls().size(), 4u);
+}
+
+TEST_F(HomeScreenTest, SoundToggleTwiceReturnsToTheStart) {
+    start("Home_Screen");
+    recordOrder();
+    tap(57, 134);
+    EXPECT_EQ(sound, 0);
+    EXPECT_EQ(soundButton()->picture(), "mute.png");
+    tap(57, 134);
+    EXPECT_EQ(sound, 1);
+    EXPECT_EQ(soundButton()->picture(), "sound.png");
+    // The click comes before the toggle, so only switching off is heard; the music is
+    // never started or stopped, only its volume changes.
+    const std::vector<std::string> want = {"effect Selection button.mp3", "volume 0", "volume 1"};
+    EXPECT_EQ(order, want);
+}
+
+TEST_F(HomeScreenTest, SwitchingSoundOnDoesNotStartTheMusic) {
+    sound = 0;
+    start("Home_Screen");
+    recordOrder();
+    tap(57, 134);
+    EXPECT_EQ(sound, 1);
+    EXPECT_EQ(order, std::vector<std::string>{"volume 1"});
+}
+
+TEST_F(HomeScreenTest, MoreButtonHidesTheBanner) {
+    start("Home_Screen");
+    AdBridge::calls().clear();
+    tap(510, 134);
+    ASSERT_EQ(AdBridge::calls().size(), 1u);
+    EXPECT_EQ(AdBridge::calls()[0].name, "hideBannerAd");
+    EXPECT_EQ(effects("Selection button.mp3"), 1);
+    EXPECT_EQ(runningName(), "Home_Screen");
+    EXPECT_FALSE(director().isChangingScene());
+}
+
+TEST_F(HomeScreenTest, BackKeyEndsTheRunOnlyFromHome) {
+    start("Home_Screen");
+    director().keyReleased(kk::kKeyBack + 1);  // another key
+    EXPECT_FALSE(director().hasEnded());
+    tap(509, 260);
+    seconds(1.1f);
+    ASSERT_EQ(runningName(), "Level_Screen");
+    director().keyReleased(kk::kKeyBack);
+    frames(1);
+    EXPECT_FALSE(director().hasEnded());
+    EXPECT_EQ(runningName(), "Level_Screen");
+    tap(961, 633);
+    seconds(1.1f);
+    ASSERT_EQ(runningName(), "Home_Screen");
+    director().keyReleased(kk::kKeyBack);
+    EXPECT_TRUE(director().hasEnded());
+    const double t = director().time();
+    frames(3);
+    EXPECT_EQ(director().time(), t);  // no frame after the end
+}
+
+TEST_F(HomeScreenTest, TapOutsideEveryButtonChangesNothing) {
+    start("Home_Screen");
+    AdBridge::calls().clear();
+    audio.calls.clear();
+    for (const auto& p : {kk::Vec2(900, 400), kk::Vec2(20, 20), kk::Vec2(380, 260),
+                          kk::Vec2(509, 330), kk::Vec2(100, 134)})
+        tap(p.x, p.y);
+    EXPECT_TRUE(audio.calls.empty());
+    EXPECT_TRUE(AdBridge::calls().empty());
+    EXPECT_EQ(sound, 1);
+    EXPECT_FALSE(director().isChangingScene());
+    EXPECT_EQ(runningName(), "Home_Screen");
+}
+
+TEST_F(HomeScreenTest, PlayFadesToTheSelectionScreenInOneSecond) {
+    start("Home_Screen");
+    std::vector<std::string> entered;
+    director().onSceneEntered = [&](kk::Scene& s) { entered.push_back(s.layerClassName()); };
+    kk::Sprite* play = findPicture(*director().runningScene(), "play.png");
+    ASSERT_TRUE(play);
+    tap(509, 260);
+    EXPECT_EQ(effects("Selection button.mp3"), 1);
+    seconds(0.5f);
+    EXPECT_NEAR(play->rotation(), 360, 0.01);  // one turn in half a second
+    EXPECT_TRUE(entered.empty());
+    seconds(0.45f);
+    EXPECT_TRUE(entered.empty());
+    seconds(0.1f);
+    EXPECT_EQ(entered, std::vector<std::string>{"Level_Screen"});
+}
+
+}  // namespace

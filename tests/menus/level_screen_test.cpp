@@ -1,0 +1,241 @@
+// The dish selection screen: which dishes are open and which one pulses for each unlock
+// value, what starting each dish resets, and the order in which the dishes are tested.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "app/screen_registry.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View.h"
+#include "engine/log.h"
+#include "tests/dishes/softy/softy_fixture.h"
+
+namespace {
+
+using softy_test::SoftyTest;
+
+constexpr const char* kClick = "Selection button.mp3";
+
+// The first sprite in the tree that shows `picture`.
+kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
+    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture) return s;
+    for (const auto& c : root.children())
+        if (kk::Sprite* found = findPicture(*c, picture)) return found;
+    return nullptr;
+}
+
+class LogCapture {
+public:
+    LogCapture() : m_id(kk::addLogSink([this](const std::string& l) { lines.push_back(l); })) {}
+    ~LogCapture() { kk::removeLogSink(m_id); }
+    int count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    int m_id;
+};
+
+class LevelScreenTest : public SoftyTest {
+protected:
+    kk::Sprite& picture(const std::string& name) {
+        kk::Sprite* s = findPicture(*director().runningScene(), name);
+        EXPECT_TRUE(s) << name;
+        return *s;
+    }
+    // Every variable a dish start may write, set to a value no start writes.
+    static void junkDishVariables() {
+        for (const auto& v : game::variables())
+            if (std::string(v.name) != "sound" && std::string(v.name) != "lockscene") v.set(77);
+    }
+    // The variables that differ from the junk value.
+    static std::map<std::string, int> changedFromJunk() {
+        std::map<std::string, int> changed;
+        for (const auto& v : game::variables()) {
+            const std::string name = v.name;
+            if (name == "sound" || name == "lockscene") continue;
+            const int junk = v.boolValue ? 1 : 77;
+            if (v.get() != junk) changed[name] = v.get();
+        }
+        return changed;
+    }
+};
+
+// Dish pictures in play order and their locks (the softy has none).
+const char* const kDishPictures[] = {"1.png", "2.png", "3.png", "4.png", "5.png"};
+const char* const kLocks[] = {nullptr, "pizzalock.png", "burgerlock.png", "tikkilock.png",
+                              "cakelock.png"};
+
+TEST_F(LevelScreenTest, UnlockTable) {
+    struct Row {
+        int lockscene;
+        int open;          // dishes 2.. open + 1 of the play order have no lock
+        int pulsing;       // index into kDishPictures, or -1
+        bool logsGggggg;
+    };
+    const Row rows[] = {{0, 0, -1, false}, {1, 1, 1, false}, {2, 2, 2, true}, {3, 3, 3, false},
+                        {4, 4, 4, false},  {5, 4, -1, false}, {7, 0, -1, false}, {-1, 0, -1, false}};
+    // Not 4:3, so the ratios differ and a uniform pulse scale is told apart from them.
+    kk::HeadlessBackend wide{kk::Size(1280, 720)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE("lockscene " + std::to_string(row.lockscene));
+        SetUp();
+        audio.calls.clear();
+        director().setBackend(&wide);
+        lockscene = row.lockscene;
+        LogCapture log;
+        start("Level_Screen");
+        EXPECT_EQ(log.count("gggggg"), row.logsGggggg ? 1 : 0);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(picture(kLocks[k]).opacity(), k <= row.open ? 0 : 255) << kLocks[k];
+        seconds(0.5f);  // the pulse's first scale (to 1.0 over 0.4 s) is over
+        for (int k = 0; k < 5; ++k) {
+            kk::Sprite& dish = picture(kDishPictures[k]);
+            if (k == row.pulsing) {
+                EXPECT_EQ(dish.numberOfRunningActions(), 1u) << kDishPictures[k];
+                EXPECT_FLOAT_EQ(dish.scaleX(), dish.scaleY()) << kDishPictures[k];
+                EXPECT_LT(dish.scaleX(), 1.0f) << kDishPictures[k];
+            } else {
+                EXPECT_EQ(dish.numberOfRunningActions(), 0u) << kDishPictures[k];
+                EXPECT_FLOAT_EQ(dish.scaleX(), 1.25f) << kDishPictures[k];
+                EXPECT_FLOAT_EQ(dish.scaleY(), 0.9375f) << kDishPictures[k];
+            }
+        }
+        EXPECT_EQ(lockscene, row.lockscene);  // the screen only reads it
+    }
+    director().setBackend(&backend);
+}
+
+TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
+    struct Row {
+        const char* dish;
+        float x, y;
+        const char* firstScene;
+        std::map<std::string, int> written;
+    };
+    const Row rows[] = {
+        {"softy", 149, 595, "Phase_4_Softy_Cup_View",
+         {{"Phase_Selection", 4}, {"decoration_tag", 0}, {"softy_tag", 0}, {"softy_tool", 0},
+          {"decoration_tool", 0}, {"softy_tool_Selection", 1}}},
+        {"pizza", 426, 595, "Phase1_Pizza_View", {{"Phase_Selection", 1}}},
+        {"burger", 181, 378, "Phase2_Burger_View", {{"Phase_Selection", 2}}},
+        {"tikki", 451, 394, "Phase5_Salmon_Tikki_View",
+         {{"tikki_panel_selection", 1}, {"Phase_Selection", 5}}},
+        {"cake", 311, 198, "Phase3_Cacke_View",
+         {{"Phase_Selection", 3}, {"cacke_tool_selection", 0}, {"cacke_panel_selection", 1},
+          {"cacke_choose", 0}, {"cacke_tag", 0}, {"is_open_cacke_panel", 0}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dish);
+        SetUp();
+        audio.calls.clear();
+        lockscene = 5;  // every dish open, nothing pulsing
+        start("Level_Screen");
+        junkDishVariables();
+        const bool registered = isScreenRegistered(row.firstScene);
+        LogCapture log;
+        tap(row.x, row.y);
+        EXPECT_EQ(effects(kClick), 1);
+        EXPECT_EQ(log.count("burger"), std::string(row.dish) == "burger" ? 1 : 0);
+        EXPECT_EQ(changedFromJunk(), row.written);
+        EXPECT_EQ(director().isChangingScene(), registered);
+        seconds(0.5f);
+        EXPECT_EQ(runningName(), "Level_Screen");  // a fade of one second
+        seconds(0.6f);
+        EXPECT_EQ(runningName(), registered ? row.firstScene : "Level_Screen");
+        EXPECT_FALSE(director().isChangingScene());
+    }
+}
+
+TEST_F(LevelScreenTest, TheSoftyHubIsBuiltAfterTheResets) {
+    start("Level_Screen");
+    softy_tool_Selection = 3;
+    softy_tool = 1;
+    softy_tag = 2;
+    tap(149, 595);
+    seconds(1.1f);
+    auto* hub = layer<Phase_4_Softy_Cup_View>();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(softy_test::near(hub->panel_hand->position(), pt(305, 640)));
+    EXPECT_FALSE(findPicture(*director().runningScene(), "phase4_softy_choose_2.png"));
+}
+
+TEST_F(LevelScreenTest, TheDishPictureIsPressed) {
+    lockscene = 5;
+    start("Level_Screen");
+    kk::Sprite& pizza = picture("2.png");
+    tap(426, 595);
+    EXPECT_GT(pizza.scaleX(), 1.0f);  // growing to 1.1 times the ratios
+    seconds(0.3f);
+    EXPECT_FLOAT_EQ(pizza.scaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(pizza.scaleY(), 1.0f);
+    EXPECT_EQ(pizza.numberOfRunningActions(), 0u);
+}
+
+TEST_F(LevelScreenTest, LockedDishesIgnoreTapsSilently) {
+    const float locked[][2] = {{426, 595}, {181, 378}, {451, 394}, {311, 198}};
+    start("Level_Screen");
+    junkDishVariables();
+    LogCapture log;
+    for (const auto& p : locked) tap(p[0], p[1]);
+    EXPECT_EQ(effects(), 0);
+    EXPECT_EQ(log.count("burger"), 0);
+    EXPECT_TRUE(changedFromJunk().empty());
+    EXPECT_FALSE(director().isChangingScene());
+    for (const char* lock : {"pizzalock.png", "burgerlock.png", "tikkilock.png", "cakelock.png"})
+        EXPECT_EQ(picture(lock).opacity(), 255);
+}
+
+// The tests run softy, pizza, burger, cake, tikki, home; the first that passes ends them,
+// and a locked dish fails its test so the later ones are still made. The dish pictures do
+// not overlap, so one picture is moved over another to make two tests meet.
+TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
+    struct Row {
+        const char* moved;    // this picture is put on the spot of...
+        const char* onto;     // ...this one, where the tap lands
+        float x, y;           // the spot of `onto`
+        int lockscene;
+        int phaseSelection;   // what the winner writes (77: nothing)
+        const char* fadesTo;  // the winner's scene, when it is in the game
+    };
+    const Row rows[] = {
+        {"home.png", "2.png", 426, 595, 0, 77, "Home_Screen"},  // locked pizza: home is tested
+        {"home.png", "2.png", 426, 595, 1, 1, "Phase1_Pizza_View"},
+        {"1.png", "3.png", 181, 378, 5, 4, "Phase_4_Softy_Cup_View"},
+        {"3.png", "5.png", 311, 198, 5, 2, "Phase2_Burger_View"},
+        {"5.png", "4.png", 451, 394, 5, 3, "Phase3_Cacke_View"},  // the cake before the tikki
+        {"5.png", "4.png", 451, 394, 3, 5, "Phase5_Salmon_Tikki_View"},  // cake still locked
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.moved) + " on " + row.onto + " at lockscene " +
+                     std::to_string(row.lockscene));
+        SetUp();
+        audio.calls.clear();
+        lockscene = row.lockscene;
+        start("Level_Screen");
+        picture(row.moved).setPosition(picture(row.onto).position());
+        junkDishVariables();
+        LogCapture log;
+        tap(row.x, row.y);
+        EXPECT_EQ(effects(kClick), 1);  // one winner, one click
+        EXPECT_EQ(Phase_Selection, row.phaseSelection);
+        EXPECT_EQ(log.count("burger"), row.phaseSelection == 2 ? 1 : 0);
+        seconds(1.1f);
+        EXPECT_EQ(runningName(), isScreenRegistered(row.fadesTo) ? row.fadesTo : "Level_Screen");
+    }
+}
+
+TEST_F(LevelScreenTest, HomeButtonFadesHome) {
+    start("Level_Screen");
+    tap(961, 633);
+    EXPECT_EQ(effects(kClick), 1);
+    seconds(0.5f);
+    EXPECT_EQ(runningName(), "Level_Screen");
+    seconds(0.6f);
+    EXPECT_EQ(runningName(), "Home_Screen");
+}
+
+}  // namespace
