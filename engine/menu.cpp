@@ -42,7 +42,9 @@ Ref<Menu> Menu::create(const Ref<MenuItemImage>& item) {
         if (!self->reachable()) return false;
         auto held = std::static_pointer_cast<MenuItemImage>(self->m_active.lock());
         if (held) {
-            if (t.id != self->m_activeTouch) return false;
+            // Another finger on a held menu: still the menu's touch, so nothing below
+            // gets it, but it presses nothing.
+            if (t.id != self->m_activeTouch) return self->itemAt(t.location) != nullptr;
             // The same finger beginning again: its old touch was dropped unfinished.
             held->setSelected(false);
             self->m_active.reset();

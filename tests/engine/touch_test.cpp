@@ -262,8 +262,10 @@ TEST_F(MenuTest, SecondFingerOnTheSameMenuDoesNotConfuseTheFirst) {
     d.touchEnded(2, {500, 200});
     d.touchEnded(1, {300, 200});
     EXPECT_EQ(taps, 1);
+    EXPECT_EQ(other, 0);
     EXPECT_FALSE(buttons[0]->isSelected());
     EXPECT_FALSE(second->isSelected());
+    EXPECT_TRUE(rec.events.empty()) << "a finger on a menu button reached the layer below";
 }
 
 }  // namespace
