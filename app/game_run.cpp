@@ -103,7 +103,8 @@ void GameRun::frame() {
         director().collectDrawItems(items);
         m_backend->present(items);
         m_backend->waitForNextFrame(director().animationInterval());
-        m_backend->pumpEvents(director());
+        // Closing the window ends a replay shown in it, too.
+        if (!m_backend->pumpEvents(director())) director().end();
     }
 }
 
