@@ -22,3 +22,6 @@ foreach(screen Phase_4_Softy_Cup_View Phase_4_Softy_Cup_View1 Phase_4_Softy_Cup_
            COMMAND ${KK_REPLAY_DIR}/run_replay.sh $<TARGET_FILE:kidskitchen> 0
                    --replay ${CMAKE_CURRENT_BINARY_DIR}/goto_${screen}.replay --monkey 3000 --seed 11)
 endforeach()
+
+add_test(NAME replay.menus_trace
+         COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
