@@ -103,7 +103,7 @@ void GameRun::frame() {
         director().collectDrawItems(items);
         m_backend->present(items);
         m_backend->waitForNextFrame(director().animationInterval());
-        // Closing the window ends a replay shown in it, too.
+        // Closing the window ends the run, a replay shown in it too.
         if (!m_backend->pumpEvents(director())) director().end();
     }
 }
@@ -220,14 +220,7 @@ int GameRun::runScript(const ReplayScript& script) {
 }
 
 int GameRun::runInteractive() {
-    while (!ended()) {
-        if (!m_backend->pumpEvents(director())) break;
-        director().frame();
-        noteExit();
-        std::vector<kk::DrawItem> items;
-        director().collectDrawItems(items);
-        m_backend->present(items);
-        m_backend->waitForNextFrame(director().animationInterval());
-    }
+    // Each frame draws, waits for its time and takes the window's input.
+    while (!ended()) frame();
     return 0;
 }

@@ -67,11 +67,7 @@ int main(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)what;
-            return argv[++i];
-        };
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -88,14 +84,14 @@ int main(int argc, char** argv) {
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--size") {
-            const char* v = value("size");
+            const char* v = value();
             if (!v || !parseSize(v, o.width, o.height)) return bad("--size takes WxH, e.g. 1280x720");
         } else if (a == "--replay" || a == "--trace" || a == "--shots") {
-            const char* v = value(a.c_str());
+            const char* v = value();
             if (!v) return bad(a + " takes a value");
             (a == "--replay" ? o.replay : a == "--trace" ? o.trace : o.shots) = v;
         } else if (a == "--monkey" || a == "--seed") {
-            const char* v = value(a.c_str());
+            const char* v = value();
             long n = 0;
             if (!v || !parseCount(v, 1000000000L, n)) return bad(a + " takes a whole number");
             if (a == "--monkey")

@@ -87,9 +87,12 @@ void Director::installPending() {
     enter(m_running);
 }
 
-void Director::stepScene(Scene& scene, float dt) {
+namespace {
+// Every node of the tree, parents before children; held, so that what a callback removes
+// stays alive until the walk is over.
+std::vector<Ref<Node>> nodesOf(Node& root) {
     std::vector<Ref<Node>> nodes;
-    std::vector<Node*> stack{&scene};
+    std::vector<Node*> stack{&root};
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
@@ -97,6 +100,12 @@ void Director::stepScene(Scene& scene, float dt) {
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
+    return nodes;
+}
+}  // namespace
+
+void Director::stepScene(Scene& scene, float dt) {
+    const std::vector<Ref<Node>> nodes = nodesOf(scene);
     Node* root = &scene;
     for (auto& n : nodes)
         if (n->root() == root) n->stepActions(dt);
@@ -230,18 +239,11 @@ void Director::touchCancelled(int id) {
 
 void Director::keyReleased(int code) {
     if (m_ended || !m_running || isChangingScene()) return;
-    Ref<Scene> keep = m_running;
-    std::vector<Ref<Node>> layers;
-    std::vector<Node*> stack{keep.get()};
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (auto* l = dynamic_cast<Layer*>(n); l && l->isKeyboardEnabled())
-            layers.push_back(n->shared_from_this());
-        for (auto& c : n->children()) stack.push_back(c.get());
+    for (auto& n : nodesOf(*m_running)) {
+        auto* layer = dynamic_cast<Layer*>(n.get());
+        if (layer && layer->isKeyboardEnabled() && inRunningScene(layer))
+            layer->onKeyReleased(code);
     }
-    for (auto& n : layers)
-        if (inRunningScene(n.get())) static_cast<Layer*>(n.get())->onKeyReleased(code);
 }
 
 }  // namespace kk

@@ -21,7 +21,6 @@ struct AudioCall {
 class RecordingAudio : public Audio {
 public:
     explicit RecordingAudio(Audio* inner = nullptr) : m_inner(inner) {}
-    void setInner(Audio* inner) { m_inner = inner; }
     // Looks the inner sound up at each call (a backend made later, say).
     void setInnerSource(std::function<Audio*()> source) { m_source = std::move(source); }
     void playMusic(const std::string& file, bool loop) override;
