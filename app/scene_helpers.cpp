@@ -4,6 +4,11 @@ kk::ActionPtr handPulse() {
     return kk::repeat(kk::sequence(kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)), 100000);
 }
 
+kk::ActionPtr handPulseShown() {
+    return kk::repeat(kk::sequence(kk::show(), kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)),
+                      100000);
+}
+
 kk::ActionPtr pressSequence(float wr, float hr) {
     return kk::sequence(kk::scaleTo(0.1f, wr * 1.1f, hr * 1.1f), kk::scaleTo(0.2f, wr, hr));
 }
@@ -15,4 +20,15 @@ kk::ActionPtr pressPulse(float wr, float hr, long long times) {
 void parkHand(kk::Node& hand, kk::Vec2 where) {
     hand.setPosition(where);
     hand.stopAllActions();
+}
+
+kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle) {
+    return kk::repeat(kk::sequence(kk::rotateTo(0.1f, fromAngle), kk::show(), kk::moveTo(1.0f, to),
+                                   kk::rotateTo(0.5f, toAngle), kk::hide(), kk::moveTo(1.0f, from)),
+                      10000);
+}
+
+void sweepHand(kk::Node& hand, kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle) {
+    hand.setPosition(from);
+    hand.runAction(handSweep(from, to, fromAngle, toAngle));
 }

@@ -1,4 +1,4 @@
-// Motions that many screens share.
+// Motions that many screens share: the pointing hand's hints and the press of a picture.
 #pragma once
 
 #include "engine/action.h"
@@ -6,9 +6,19 @@
 
 // The pointing hand's pulse: up to 1.1 and back to 1.0 (absolute), 100000 times.
 kk::ActionPtr handPulse();
+// The same pulse with the hand shown at the start of every round, for a hand that a sweep
+// or a scene may have hidden.
+kk::ActionPtr handPulseShown();
 // The press of a picture scaled by the ratios: to 1.1 times them and back.
 kk::ActionPtr pressSequence(float widthRatio, float heightRatio);
 // The same, repeated `times` rounds (the finished dish's pulse).
 kk::ActionPtr pressPulse(float widthRatio, float heightRatio, long long times);
 // Far off the screen, with its actions stopped.
 void parkHand(kk::Node& hand, kk::Vec2 where);
+
+// The drag hint: the hand turns to `fromAngle`, shows, travels from `from` to `to` in 1 s,
+// turns to `toAngle`, hides and goes back, 10000 times. Points are screen points.
+kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle);
+// Puts the hand at `from` and starts the sweep on it; the caller parks it first, since a
+// new hint never stops the one that runs.
+void sweepHand(kk::Node& hand, kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle);

@@ -49,8 +49,9 @@ void playEffect(const char* file);
 void changeScene(const kk::Ref<kk::Scene>& scene);
 void fadeToScene(const kk::Ref<kk::Scene>& scene);
 
-template <class T>
-class Screen : public SceneLayer {
+// `Base` is SceneLayer or a shape that several screens share (a dish's conclusion, say).
+template <class T, class Base = SceneLayer>
+class Screen : public Base {
 public:
     // Null when the initialiser fails.
     static kk::Ref<T> create() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/embedded_layer.h"
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
@@ -76,10 +77,5 @@ bool Phase_4_Softy_Cup_View::onTouchBegan(const kk::Touch& touch) {
 }
 
 kk::Ref<Phase_4_Softy_Cup_View> embedSoftyHub(kk::Node& stepScene, kk::Vec2 hand) {
-    auto hub = Phase_4_Softy_Cup_View::create();
-    if (!hub) return nullptr;
-    hub->panel_hand->setPosition(hand);
-    stepScene.addChild(hub);
-    hub->back_Touch_off();
-    return hub;
+    return embedLayer(stepScene, hand, &Phase_4_Softy_Cup_View::back_Touch_off);
 }

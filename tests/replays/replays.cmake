@@ -14,9 +14,15 @@ endforeach()
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
 
-# The monkey on every softy screen, under the sanitizers of the test build.
-foreach(screen Phase_4_Softy_Cup_View Phase_4_Softy_Cup_View1 Phase_4_Softy_Cup_View2
-               Phase_4_Softy_Cup_View3 Phase_4_Softy_Cup_View4 Home_Screen Level_Screen)
+# The monkey on every screen, under the sanitizers of the test build: the menus, and the
+# screens each dish lists in its tests/replays/<dish>.monkey (one screen name a line).
+set(monkey_screens Home_Screen Level_Screen)
+file(GLOB monkey_lists CONFIGURE_DEPENDS ${KK_REPLAY_DIR}/*.monkey)
+foreach(list ${monkey_lists})
+  file(STRINGS ${list} listed REGEX "^[A-Za-z0-9_]+$")
+  list(APPEND monkey_screens ${listed})
+endforeach()
+foreach(screen ${monkey_screens})
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/goto_${screen}.replay "goto ${screen}\n")
   add_test(NAME monkey.${screen}
            COMMAND ${KK_REPLAY_DIR}/run_replay.sh $<TARGET_FILE:kidskitchen> 0

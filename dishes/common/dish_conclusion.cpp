@@ -1,0 +1,38 @@
+#include "dishes/common/dish_conclusion.h"
+
+#include "app/ad_bridge.h"
+#include "app/game_state.h"
+#include "app/scene_helpers.h"
+#include "app/screen_registry.h"
+#include "menus/Setting_Panel.h"
+
+bool DishConclusion::beginConclusion(int unlock) {
+    if (!Layer::init()) return false;
+    AdBridge::showFullscreenAd();
+    lockscene = unlock;
+    initCommon();
+    return true;
+}
+
+kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float y) {
+    title = addPicture(picture, x, y);
+    title->runAction(pressPulse(widthRatio, heightRatio, 1000000000));
+    return title;
+}
+
+void DishConclusion::addNextButton() { next_button = addPicture("next.png", 972, 606); }
+
+kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
+    panel = Setting_Panel::create();
+    addChild(panel);
+    panel->Show_Setting_Panel();
+    return panel;
+}
+
+bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
+    if (hit(next_button, touch)) {
+        onNext();
+        if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
+    }
+    return true;
+}

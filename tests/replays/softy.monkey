@@ -1,0 +1,5 @@
+Phase_4_Softy_Cup_View
+Phase_4_Softy_Cup_View1
+Phase_4_Softy_Cup_View2
+Phase_4_Softy_Cup_View3
+Phase_4_Softy_Cup_View4
