@@ -11,7 +11,9 @@
 #include "engine/log.h"
 
 namespace {
-kk::Director& director() { return kk::Director::instance(); }
+kk::Director& director() {
+    return kk::Director::instance();
+}
 }  // namespace
 
 GameRun::GameRun(Trace* trace, std::string shotsDir)
@@ -34,8 +36,8 @@ GameRun::GameRun(Trace* trace, std::string shotsDir)
                     m_trace->event("music_volume", "\"value\":" + Trace::number(c.value));
                     break;
                 case K::Effect:
-                    m_trace->event("sound", "\"file\":" + Trace::quote(c.file) + ",\"loop\":" +
-                                                (c.loop ? "true" : "false"));
+                    m_trace->event("sound", "\"file\":" + Trace::quote(c.file) +
+                                                ",\"loop\":" + (c.loop ? "true" : "false"));
                     break;
                 case K::StopEffect: m_trace->event("stop_effect"); break;
                 case K::StopAllEffects: m_trace->event("stop_effects"); break;
@@ -50,8 +52,11 @@ GameRun::GameRun(Trace* trace, std::string shotsDir)
 }
 
 GameRun::~GameRun() {
-    if (m_logSink) kk::removeLogSink(m_logSink);
+    if (m_logSink)
+        kk::removeLogSink(m_logSink);
     AdBridge::observer() = nullptr;
+    director().onEnterBackground = nullptr;
+    director().onEnterForeground = nullptr;
     director().setAudioOverride(nullptr);
     director().reset();
     director().setBackend(nullptr);
@@ -72,6 +77,8 @@ bool GameRun::launch() {
         };
     }
     m_app = std::make_unique<AppDelegate>();
+    director().onEnterBackground = [this] { m_app->applicationDidEnterBackground(); };
+    director().onEnterForeground = [this] { m_app->applicationWillEnterForeground(); };
     m_app->initGLContextAttrs();
     // The view (and with it the backend) exists once the application has launched; the
     // sound recorder passes everything on to the backend's sound.
@@ -80,10 +87,13 @@ bool GameRun::launch() {
     return ok && m_backend;
 }
 
-bool GameRun::ended() const { return director().hasEnded(); }
+bool GameRun::ended() const {
+    return director().hasEnded();
+}
 
 void GameRun::noteExit() {
-    if (m_exitNoted || !ended()) return;
+    if (m_exitNoted || !ended())
+        return;
     m_exitNoted = true;
     if (m_trace) {
         m_trace->setTime(director().time());
@@ -99,12 +109,18 @@ void GameRun::frame() {
     }
     noteExit();
     if (m_backend->isRealTime()) {
-        std::vector<kk::DrawItem> items;
-        director().collectDrawItems(items);
-        m_backend->present(items);
-        m_backend->waitForNextFrame(director().animationInterval());
+        if (director().isAnimating()) {
+            std::vector<kk::DrawItem> items;
+            director().collectDrawItems(items);
+            m_backend->present(items);
+            m_backend->waitForNextFrame(director().animationInterval());
+        } else {
+            // In the background nothing is drawn: wait for the window to come back.
+            m_backend->waitForEvents(0.5);
+        }
         // Closing the window ends the run, a replay shown in it too.
-        if (!m_backend->pumpEvents(director())) director().end();
+        if (!m_backend->pumpEvents(director()))
+            director().end();
     }
 }
 
@@ -157,7 +173,8 @@ void GameRun::waitForSceneChange() {
 
 int GameRun::runScript(const ReplayScript& script) {
     for (const ReplayCommand& c : script.commands) {
-        if (ended()) break;
+        if (ended())
+            break;
         const auto& n = c.numbers;
         const std::string& op = c.op;
         auto fingerAt = [&](size_t i) { return n.size() > i ? static_cast<int>(n[i]) : 0; };
@@ -191,8 +208,8 @@ int GameRun::runScript(const ReplayScript& script) {
             frame();
         } else if (op == "shot") {
             if (!shot(c.word))
-                std::fprintf(stderr, "%s:%d: could not write shot %s\n", script.file.c_str(), c.line,
-                             c.word.c_str());
+                std::fprintf(stderr, "%s:%d: could not write shot %s\n", script.file.c_str(),
+                             c.line, c.word.c_str());
         } else if (op == "goto") {
             director().replaceScene(makeScreen(c.word));
             frame();
@@ -203,8 +220,8 @@ int GameRun::runScript(const ReplayScript& script) {
             kk::Scene* s = director().runningScene();
             const std::string actual = s ? s->layerClassName() : "(none)";
             if (actual != c.word) {
-                std::fprintf(stderr, "%s:%d: expected scene %s, got %s\n", script.file.c_str(), c.line,
-                             c.word.c_str(), actual.c_str());
+                std::fprintf(stderr, "%s:%d: expected scene %s, got %s\n", script.file.c_str(),
+                             c.line, c.word.c_str(), actual.c_str());
                 return 1;
             }
         } else if (op == "expect_var") {

@@ -11,12 +11,17 @@ namespace kk {
 bool checkSoundFile(const std::string& file) {
     static std::set<std::string> reported;
     const std::string path = resourcePath(file);
-    if (!path.empty() && std::ifstream(path, std::ios::binary).good()) return true;
-    if (reported.insert(file).second) log("missing sound: %s (staying silent)", file.c_str());
+    if (!path.empty() && std::ifstream(path, std::ios::binary).good())
+        return true;
+    if (reported.insert(file).second)
+        warn("missing sound: %s is not in %s (staying silent)", file.c_str(),
+             resourceDir().c_str());
     return false;
 }
 
-void SilentAudio::playMusic(const std::string& file, bool) { checkSoundFile(file); }
+void SilentAudio::playMusic(const std::string& file, bool) {
+    checkSoundFile(file);
+}
 
 int SilentAudio::playEffect(const std::string& file, bool, float, float, float) {
     return checkSoundFile(file) ? m_nextId++ : 0;
@@ -30,13 +35,15 @@ namespace kk {
 
 Audio& RecordingAudio::inner() {
     if (m_source)
-        if (Audio* a = m_source()) return *a;
+        if (Audio* a = m_source())
+            return *a;
     return m_inner ? *m_inner : static_cast<Audio&>(m_silent);
 }
 
 void RecordingAudio::record(AudioCall c) {
     calls.push_back(c);
-    if (observer) observer(calls.back());
+    if (observer)
+        observer(calls.back());
 }
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
@@ -52,8 +59,7 @@ void RecordingAudio::setMusicVolume(float volume) {
 int RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                float gain) {
     record({AudioCall::Kind::Effect, file, loop, gain, pitch, pan});
-    return inner()
-        .playEffect(file, loop, pitch, pan, gain);
+    return inner().playEffect(file, loop, pitch, pan, gain);
 }
 
 void RecordingAudio::stopEffect(int id) {

@@ -34,6 +34,9 @@ public:
     virtual void present(const std::vector<DrawItem>& items) = 0;
     // Waits until the next frame is due. Headless: returns at once.
     virtual void waitForNextFrame(double interval) = 0;
+    // While the game is in the background: sleeps until input arrives or `seconds` pass,
+    // so a minimised game costs next to nothing. Headless: returns at once.
+    virtual void waitForEvents(double /*seconds*/) {}
     virtual bool writePng(const std::vector<DrawItem>& items, const std::string& path) = 0;
     // Headless backends run on virtual time as fast as possible.
     virtual bool isRealTime() const = 0;

@@ -22,6 +22,8 @@ void Director::reset() {
     m_ended = false;
     onSceneEntered = nullptr;
     onFrameEnd = nullptr;
+    onEnterBackground = nullptr;
+    onEnterForeground = nullptr;
 }
 
 Size Director::visibleSize() const {

@@ -62,6 +62,12 @@ public:
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
+    // The platform's background and foreground events (a minimised window, a hidden tab)
+    // go to the application through these; with no application listening, the frame loop
+    // simply stops and starts.
+    std::function<void()> onEnterBackground, onEnterForeground;
+    void enterBackground() { onEnterBackground ? onEnterBackground() : stopAnimation(); }
+    void enterForeground() { onEnterForeground ? onEnterForeground() : startAnimation(); }
     // Ends the run; the program closes.
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }

@@ -9,10 +9,11 @@ namespace {
 void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
     if (!n.isVisible()) return;
     const Affine world = parent * n.nodeToParentTransform();
-    if (auto* s = dynamic_cast<const Sprite*>(&n); s && n.opacity() > 0) {
+    // A missing picture keeps its box for touches but shows nothing.
+    if (auto* s = dynamic_cast<const Sprite*>(&n);
+        s && n.opacity() > 0 && !PictureCache::instance().isMissing(s->picture())) {
         DrawItem item;
-        item.kind = PictureCache::instance().isMissing(s->picture()) ? DrawItem::Kind::Placeholder
-                                                                     : DrawItem::Kind::Picture;
+        item.kind = DrawItem::Kind::Picture;
         item.picture = s->picture();
         item.toScreen = world;
         item.size = n.contentSize();

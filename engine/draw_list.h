@@ -11,7 +11,7 @@ namespace kk {
 class Node;
 
 struct DrawItem {
-    enum class Kind { Picture, Placeholder, Fill };
+    enum class Kind { Picture, Fill };
     Kind kind = Kind::Picture;
     std::string picture;
     // Maps the picture's content rectangle (0,0)-(width,height), y up, to screen points.

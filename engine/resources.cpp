@@ -8,33 +8,42 @@ namespace kk {
 
 namespace {
 std::string& dirRef() {
-    static std::string dir = KK_RESOURCE_DIR;
+    static std::string dir;  // found at start-up (see the program's resource search)
     return dir;
 }
 }  // namespace
 
-void setResourceDir(const std::string& dir) { dirRef() = dir; }
-const std::string& resourceDir() { return dirRef(); }
+void setResourceDir(const std::string& dir) {
+    dirRef() = dir;
+}
+const std::string& resourceDir() {
+    return dirRef();
+}
 std::string resourcePath(const std::string& file) {
     // Names come from the game's own tables; refuse anything that could leave the folder.
-    if (file.empty() || file[0] == '/' || file.find("..") != std::string::npos) return "";
+    if (file.empty() || file[0] == '/' || file.find("..") != std::string::npos)
+        return "";
     return dirRef() + "/" + file;
 }
 
 bool readPngSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
     unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h))
+        return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for (int i = 0; i < 8; ++i)
-        if (h[i] != sig[i]) return false;
-    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
+        if (h[i] != sig[i])
+            return false;
+    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R')
+        return false;
     auto be = [&](int o) {
         return (static_cast<unsigned>(h[o]) << 24) | (static_cast<unsigned>(h[o + 1]) << 16) |
                (static_cast<unsigned>(h[o + 2]) << 8) | static_cast<unsigned>(h[o + 3]);
     };
     const unsigned w = be(16), hh = be(20);
-    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
+    if (w == 0 || hh == 0 || w > 16384 || hh > 16384)
+        return false;
     width = static_cast<int>(w);
     height = static_cast<int>(hh);
     return true;
@@ -47,7 +56,8 @@ PictureCache& PictureCache::instance() {
 
 const PictureCache::Entry& PictureCache::entry(const std::string& picture) {
     auto it = m_entries.find(picture);
-    if (it != m_entries.end()) return it->second;
+    if (it != m_entries.end())
+        return it->second;
     Entry e;
     int w = 0, h = 0;
     const std::string path = resourcePath(picture);
@@ -56,12 +66,22 @@ const PictureCache::Entry& PictureCache::entry(const std::string& picture) {
     } else {
         e.missing = true;
         e.size = Size(kPlaceholderSize, kPlaceholderSize);
-        log("missing picture: %s (showing a placeholder)", picture.c_str());
+        const bool there = !path.empty() && std::ifstream(path, std::ios::binary).good();
+        if (there)
+            warn("missing picture: %s is not a PNG picture (%s); it stays invisible",
+                 picture.c_str(), path.c_str());
+        else
+            warn("missing picture: %s is not in %s; it stays invisible", picture.c_str(),
+                 resourceDir().c_str());
     }
     return m_entries.emplace(picture, e).first->second;
 }
 
-Size PictureCache::size(const std::string& picture) { return entry(picture).size; }
-bool PictureCache::isMissing(const std::string& picture) { return entry(picture).missing; }
+Size PictureCache::size(const std::string& picture) {
+    return entry(picture).size;
+}
+bool PictureCache::isMissing(const std::string& picture) {
+    return entry(picture).missing;
+}
 
 }  // namespace kk

@@ -12,15 +12,15 @@ void setResourceDir(const std::string& dir);
 const std::string& resourceDir();
 std::string resourcePath(const std::string& file);
 
-// Size of a picture when it is missing or unreadable (a visible placeholder is drawn).
+// Size of a picture's box when it is missing or unreadable (it is not drawn).
 constexpr float kPlaceholderSize = 64;
 
 // Picture sizes, read once per file from the PNG header and shared.
 class PictureCache {
 public:
     static PictureCache& instance();
-    // The picture's size; a missing or unreadable file logs one line naming it and
-    // gives the placeholder size.
+    // The picture's size; a missing or unreadable file is reported once by name (on
+    // standard error too) and gives the placeholder size.
     Size size(const std::string& picture);
     bool isMissing(const std::string& picture);
     void clear() { m_entries.clear(); }

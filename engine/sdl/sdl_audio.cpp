@@ -29,7 +29,8 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
     }
     // The music and the effects are MP3s; without the decoder they are reported as
     // unreadable one by one when played.
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("No MP3 decoder: %s", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+        log("No MP3 decoder: %s", Mix_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkBytes) != 0) {
         log("Cannot open audio (%s); playing silently", Mix_GetError());
         Mix_Quit();
@@ -45,9 +46,11 @@ MixerAudio::MixerAudio() : m_channelIds(kChannels, 0) {}
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (m_music) Mix_FreeMusic(m_music);
+    if (m_music)
+        Mix_FreeMusic(m_music);
     for (auto& entry : m_chunks)
-        if (entry.second) Mix_FreeChunk(entry.second);
+        if (entry.second)
+            Mix_FreeChunk(entry.second);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -59,63 +62,87 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
         Mix_FreeMusic(m_music);
         m_music = nullptr;
     }
-    if (!checkSoundFile(file)) return;
+    if (!checkSoundFile(file))
+        return;
     const std::string path = resourcePath(file);
     m_music = Mix_LoadMUS(path.c_str());
     if (!m_music) {
-        log("Cannot play music %s: %s", path.c_str(), Mix_GetError());
+        warn("missing sound: %s cannot be played (%s: %s)", file.c_str(), path.c_str(),
+             Mix_GetError());
         return;
     }
     Mix_PlayMusic(m_music, loop ? -1 : 1);
 }
 
-void MixerAudio::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume(volume)); }
+void MixerAudio::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
 
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto found = m_chunks.find(file);
-    if (found != m_chunks.end()) return found->second;
+    if (found != m_chunks.end())
+        return found->second;
     const std::string path = resourcePath(file);
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-    if (!c) log("Cannot play sound %s: %s", path.c_str(), Mix_GetError());
+    if (!c)
+        warn("missing sound: %s cannot be played (%s: %s)", file.c_str(), path.c_str(),
+             Mix_GetError());
     m_chunks[file] = c;
     return c;
 }
 
 int MixerAudio::freeChannel() const {
     for (int ch = 0; ch < kChannels; ++ch)
-        if (!Mix_Playing(ch)) return ch;
+        if (!Mix_Playing(ch))
+            return ch;
     return -1;
 }
 
 int MixerAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan,
                            float gain) {
-    if (!checkSoundFile(file)) return 0;
+    if (!checkSoundFile(file))
+        return 0;
     Mix_Chunk* c = chunk(file);
-    if (!c) return 0;
+    if (!c)
+        return 0;
     // The channel is picked here rather than by the mixer so that its volume and panning
     // are in place before the first sample plays.
     const int ch = freeChannel();
-    if (ch < 0) return 0;
+    if (ch < 0)
+        return 0;
     Mix_Volume(ch, mixerVolume(gain));
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const auto left = static_cast<Uint8>(255 * (p > 0 ? 1 - p : 1) + 0.5f);
     const auto right = static_cast<Uint8>(255 * (p < 0 ? 1 + p : 1) + 0.5f);
     Mix_SetPanning(ch, left, right);
-    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) return 0;
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0)
+        return 0;
     const int id = m_nextId++;
     m_channelIds[ch] = id;
     return id;
 }
 
 void MixerAudio::stopEffect(int id) {
-    if (id <= 0) return;
+    if (id <= 0)
+        return;
     for (int ch = 0; ch < kChannels; ++ch) {
         // A finished effect's channel may since play another one: leave that alone.
         if (m_channelIds[ch] == id) {
-            if (Mix_Playing(ch)) Mix_HaltChannel(ch);
+            if (Mix_Playing(ch))
+                Mix_HaltChannel(ch);
             m_channelIds[ch] = 0;
         }
     }
+}
+
+void MixerAudio::pauseAll() {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void MixerAudio::resumeAll() {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 void MixerAudio::stopAllEffects() {

@@ -25,10 +25,12 @@ public:
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
     // Only pitch 1 is played as asked; other pitches play at normal speed.
-    int playEffect(const std::string& file, bool loop, float pitch, float pan,
-                   float gain) override;
+    int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
+    // While the game is in the background: music and effects hold where they are.
+    void pauseAll();
+    void resumeAll();
 
 private:
     MixerAudio();

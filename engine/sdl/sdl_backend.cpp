@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/touch.h"
+#include "engine/viewport.h"
 
 namespace kk::sdl {
 
@@ -19,6 +21,10 @@ namespace {
 // The mouse is touch 0; fingers get the small ids after it.
 constexpr int kMouseTouch = 0;
 constexpr int kFirstFingerTouch = 1;
+// The pointer hides when it has not moved for this long (a child's hand is on the screen).
+constexpr Uint64 kPointerRestMs = 3000;
+// The bars beside the game when the window's shape differs: the kitchen's cream.
+constexpr SDL_Color kBars{255, 244, 224, 255};
 
 class WindowBackend : public Backend {
 public:
@@ -42,34 +48,74 @@ public:
     Size screenSize() const override { return m_points; }
 
     Audio& audio() override {
-        if (m_mixer) return *m_mixer;
+        if (m_mixer)
+            return *m_mixer;
         return m_silent;
     }
 
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
-        m_draw->draw(items, m_points);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        const Viewport v =
+            Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h)));
+        const SDL_Rect area{
+            static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
+            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+        m_draw->draw(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
     }
 
     void waitForNextFrame(double interval) override;
+    void waitForEvents(double seconds) override {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    }
 
     bool writePng(const std::vector<DrawItem>& items, const std::string& path) override {
         // What the window's back buffer holds after a present is undefined, so the frame
         // is drawn again offscreen.
-        if (!m_offscreen) m_offscreen = std::make_unique<SurfaceRenderer>();
+        if (!m_offscreen)
+            m_offscreen = std::make_unique<SurfaceRenderer>();
         return m_offscreen->writePng(items, m_points, path);
     }
 
     bool isRealTime() const override { return true; }
 
 private:
+    // Mouse and fingers come in window coordinates; the frame is scaled into the window,
+    // so they go back through the same fit.
+    Size windowSize() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m_window, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    Vec2 fromWindow(float x, float y) const {
+        return Viewport::fit(m_points, windowSize()).toGame(x, y, m_points);
+    }
     Vec2 fromWindow(int x, int y) const {
-        return {static_cast<float>(x), m_points.height - static_cast<float>(y)};
+        return fromWindow(static_cast<float>(x), static_cast<float>(y));
     }
     Vec2 fromFinger(const SDL_TouchFingerEvent& f) const {
-        return {f.x * m_points.width, (1 - f.y) * m_points.height};
+        const Size w = windowSize();
+        return fromWindow(f.x * w.width, f.y * w.height);
+    }
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN;
+        if (SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            warn("cannot change to or from full screen: %s", SDL_GetError());
+    }
+    void pointerMoved() {
+        m_lastMotion = SDL_GetTicks64();
+        if (!m_pointerShown)
+            SDL_ShowCursor(SDL_ENABLE);
+        m_pointerShown = true;
+    }
+    void restPointer() {
+        if (m_pointerShown && SDL_GetTicks64() - m_lastMotion > kPointerRestMs) {
+            SDL_ShowCursor(SDL_DISABLE);
+            m_pointerShown = false;
+        }
     }
     void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
@@ -88,6 +134,8 @@ private:
     std::map<SDL_FingerID, int> m_fingers;
     bool m_stoppedByWindow = false;
     Uint64 m_nextFrame = 0;
+    Uint64 m_lastMotion = SDL_GetTicks64();
+    bool m_pointerShown = true;
 };
 
 bool WindowBackend::pumpEvents(Director& director) {
@@ -95,45 +143,44 @@ bool WindowBackend::pumpEvents(Director& director) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                return false;
+            case SDL_APP_TERMINATING: return false;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                handleMouseButton(e.button, director);
-                break;
+            case SDL_MOUSEBUTTONUP: handleMouseButton(e.button, director); break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointerMoved();
                 // A finger already arrives as a touch of its own.
                 if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
                     director.touchMoved(kMouseTouch, fromWindow(e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                handleFinger(e.tfinger, e.type, director);
+            case SDL_FINGERUP: handleFinger(e.tfinger, e.type, director); break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                                      ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                        e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
+                                       (e.key.keysym.mod & KMOD_ALT))))
+                    toggleFullscreen();
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     director.keyReleased(kKeyBack);
                 break;
-            case SDL_WINDOWEVENT:
-                handleWindow(e.window, director);
-                break;
-            case SDL_APP_DIDENTERBACKGROUND:
-                goToBackground(director);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                comeToForeground(director);
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT: handleWindow(e.window, director); break;
+            case SDL_APP_DIDENTERBACKGROUND: goToBackground(director); break;
+            case SDL_APP_DIDENTERFOREGROUND: comeToForeground(director); break;
+            default: break;
         }
     }
+    restPointer();
     return true;
 }
 
 void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& director) {
-    if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID) return;
+    if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID)
+        return;
     const Vec2 p = fromWindow(e.x, e.y);
     if (e.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
         m_mouseDown = true;
@@ -144,17 +191,19 @@ void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& d
     }
 }
 
-void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type,
-                                 Director& director) {
+void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director) {
     // Touches SDL makes up from the mouse would repeat touch 0.
-    if (f.touchId == SDL_MOUSE_TOUCHID) return;
+    if (f.touchId == SDL_MOUSE_TOUCHID)
+        return;
     const Vec2 p = fromFinger(f);
     if (type == SDL_FINGERDOWN) {
-        if (m_fingers.count(f.fingerId)) return;
+        if (m_fingers.count(f.fingerId))
+            return;
         // The smallest id no finger holds, so ids stay small across many touches.
         auto taken = [this](int id) {
             for (const auto& held : m_fingers)
-                if (held.second == id) return true;
+                if (held.second == id)
+                    return true;
             return false;
         };
         int id = kFirstFingerTouch;
@@ -164,7 +213,8 @@ void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type,
         return;
     }
     auto found = m_fingers.find(f.fingerId);
-    if (found == m_fingers.end()) return;
+    if (found == m_fingers.end())
+        return;
     const int id = found->second;
     if (type == SDL_FINGERMOTION) {
         director.touchMoved(id, p);
@@ -177,31 +227,33 @@ void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type,
 void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            goToBackground(director);
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: goToBackground(director); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-            comeToForeground(director);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_EXPOSED: comeToForeground(director); break;
+        default: break;
     }
 }
 
 void WindowBackend::goToBackground(Director& director) {
-    if (m_stoppedByWindow) return;
+    if (m_stoppedByWindow)
+        return;
     m_stoppedByWindow = true;
-    director.stopAnimation();
+    director.enterBackground();
+    // The game leaves its sound alone in the background; the desktop holds it meanwhile.
+    if (m_mixer)
+        m_mixer->pauseAll();
 }
 
 void WindowBackend::comeToForeground(Director& director) {
     // Only a stop of ours is undone: the window being shown says nothing about a
     // director stopped for another reason.
-    if (!m_stoppedByWindow) return;
+    if (!m_stoppedByWindow)
+        return;
     m_stoppedByWindow = false;
-    director.startAnimation();
+    if (m_mixer)
+        m_mixer->resumeAll();
+    director.enterForeground();
 }
 
 void WindowBackend::waitForNextFrame(double interval) {
@@ -210,7 +262,8 @@ void WindowBackend::waitForNextFrame(double interval) {
     Uint64 now = SDL_GetPerformanceCounter();
     // Frames are due on a fixed schedule; after a long stall (a drag of the window, a
     // stop) the schedule starts again from now rather than racing to catch up.
-    if (m_nextFrame == 0 || now > m_nextFrame + step) m_nextFrame = now;
+    if (m_nextFrame == 0 || now > m_nextFrame + step)
+        m_nextFrame = now;
     m_nextFrame += step;
     while (now < m_nextFrame) {
         const Uint64 left = m_nextFrame - now;
@@ -226,7 +279,8 @@ void WindowBackend::waitForNextFrame(double interval) {
 
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title) {
+std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
+                                             bool fullscreen) {
     // A mouse is a mouse; finger events made up from it would be delivered twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -243,17 +297,32 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
-    const int w = static_cast<int>(points.width + 0.5f);
-    const int h = static_cast<int>(points.height + 0.5f);
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    Size opening = points;
+    SDL_DisplayMode desktop;
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // The game takes the display's shape, as it would on a tablet of that shape.
+        points = Size(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
+        opening = points;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            opening =
+                fitInside(points, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+    }
+    const int w = static_cast<int>(opening.width + 0.5f);
+    const int h = static_cast<int>(opening.height + 0.5f);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+                                          SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) {
         log("Cannot open the window: %s", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         log("Cannot draw in the window: %s", SDL_GetError());
         SDL_DestroyWindow(window);
@@ -270,10 +339,12 @@ std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {
 bool readPngPixels(const std::string& path, int& width, int& height,
                    std::vector<unsigned char>& rgba) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
+    if (!loaded)
+        return false;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!surface) return false;
+    if (!surface)
+        return false;
     width = surface->w;
     height = surface->h;
     rgba.resize(static_cast<size_t>(width) * height * 4);

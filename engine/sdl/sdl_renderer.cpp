@@ -11,10 +11,9 @@ namespace kk::sdl {
 
 namespace {
 
-constexpr int kCheckerCells = 8;
-constexpr int kCheckerCellPixels = 8;
-
-Uint8 alphaOf(int opacity) { return static_cast<Uint8>(opacity > 255 ? 255 : opacity); }
+Uint8 alphaOf(int opacity) {
+    return static_cast<Uint8>(opacity > 255 ? 255 : opacity);
+}
 
 }  // namespace
 
@@ -22,13 +21,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 Renderer::~Renderer() {
     for (auto& entry : m_textures)
-        if (entry.second) SDL_DestroyTexture(entry.second);
-    if (m_placeholder) SDL_DestroyTexture(m_placeholder);
+        if (entry.second)
+            SDL_DestroyTexture(entry.second);
 }
 
 SDL_Texture* Renderer::texture(const std::string& picture) {
     auto found = m_textures.find(picture);
-    if (found != m_textures.end()) return found->second;
+    if (found != m_textures.end())
+        return found->second;
     SDL_Texture* tex = nullptr;
     const std::string path = resourcePath(picture);
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
@@ -39,35 +39,14 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     } else {
-        log("Cannot draw picture %s: %s", path.c_str(), SDL_GetError());
+        // A truncated or broken file gets past the header check; the decoder's reason alone
+        // would not say which picture it was.
+        warn("missing picture: %s cannot be decoded (%s: %s); it stays invisible", picture.c_str(),
+             path.c_str(), SDL_GetError());
     }
     // A failure is remembered too, so it is reported once and not retried every frame.
     m_textures[picture] = tex;
     return tex;
-}
-
-SDL_Texture* Renderer::placeholder() {
-    if (m_placeholder) return m_placeholder;
-    const int side = kCheckerCells * kCheckerCellPixels;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
-    const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);
-    for (int cy = 0; cy < kCheckerCells; ++cy) {
-        for (int cx = 0; cx < kCheckerCells; ++cx) {
-            SDL_Rect cell{cx * kCheckerCellPixels, cy * kCheckerCellPixels, kCheckerCellPixels,
-                          kCheckerCellPixels};
-            SDL_FillRect(surface, &cell, (cx + cy) % 2 ? white : magenta);
-        }
-    }
-    m_placeholder = SDL_CreateTextureFromSurface(m_renderer, surface);
-    SDL_FreeSurface(surface);
-    if (m_placeholder) {
-        SDL_SetTextureBlendMode(m_placeholder, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(m_placeholder, SDL_ScaleModeNearest);
-    }
-    return m_placeholder;
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
@@ -114,19 +93,29 @@ void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, flo
     SDL_RenderGeometry(m_renderer, tex, vertices, 4, kSecond, 3);
 }
 
-void Renderer::draw(const std::vector<DrawItem>& items, Size screen) {
+void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
+                    SDL_Color bars) {
+    SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(m_renderer);
-    if (screen.width <= 0 || screen.height <= 0) return;
+    if (screen.width <= 0 || screen.height <= 0)
+        return;
 
     int pixelsW = 0, pixelsH = 0;
     SDL_GetRendererOutputSize(m_renderer, &pixelsW, &pixelsH);
+    if (area) {
+        // Drawing (the fade's fill too) stays inside the game's area; the bars stay clear.
+        SDL_RenderSetViewport(m_renderer, area);
+        pixelsW = area->w;
+        pixelsH = area->h;
+    }
     const float sx = pixelsW / screen.width;
     const float sy = pixelsH / screen.height;
 
     for (const DrawItem& item : items) {
-        if (item.opacity <= 0) continue;
+        if (item.opacity <= 0)
+            continue;
         switch (item.kind) {
             case DrawItem::Kind::Fill:
                 SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -134,13 +123,8 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen) {
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
             case DrawItem::Kind::Picture:
-                if (SDL_Texture* tex = texture(item.picture)) {
+                if (SDL_Texture* tex = texture(item.picture))
                     drawQuad(tex, item, screen, sx, sy);
-                    break;
-                }
-                [[fallthrough]];
-            case DrawItem::Kind::Placeholder:
-                if (SDL_Texture* tex = placeholder()) drawQuad(tex, item, screen, sx, sy);
                 break;
         }
     }
@@ -150,22 +134,28 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen) {
 
 namespace kk::sdl {
 
-SurfaceRenderer::~SurfaceRenderer() { release(); }
+SurfaceRenderer::~SurfaceRenderer() {
+    release();
+}
 
 void SurfaceRenderer::release() {
     // Textures belong to the renderer, so they go first.
     m_draw.reset();
-    if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
     m_renderer = nullptr;
     m_surface = nullptr;
 }
 
 bool SurfaceRenderer::ensureSize(int width, int height) {
-    if (m_surface && m_surface->w == width && m_surface->h == height) return true;
+    if (m_surface && m_surface->w == width && m_surface->h == height)
+        return true;
     release();
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (m_surface)
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
     if (!m_renderer) {
         log("Cannot draw offscreen at %dx%d: %s", width, height, SDL_GetError());
         release();
@@ -179,7 +169,8 @@ bool SurfaceRenderer::writePng(const std::vector<DrawItem>& items, Size screen,
                                const std::string& path) {
     const int width = static_cast<int>(std::ceil(screen.width));
     const int height = static_cast<int>(std::ceil(screen.height));
-    if (width <= 0 || height <= 0 || !ensureSize(width, height)) return false;
+    if (width <= 0 || height <= 0 || !ensureSize(width, height))
+        return false;
     m_draw->draw(items, screen);
     SDL_RenderFlush(m_renderer);
     if (IMG_SavePNG(m_surface, path.c_str()) != 0) {

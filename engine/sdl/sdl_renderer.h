@@ -22,19 +22,18 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears to black and draws the items in order. `screen` is the visible size in
-    // points; it is stretched over the renderer's whole output.
-    void draw(const std::vector<DrawItem>& items, Size screen);
+    // Clears to `bars` and draws the items in order. `screen` is the visible size in
+    // points; it is stretched over `area` of the output (the whole output when null).
+    void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
+              SDL_Color bars = {0, 0, 0, 255});
 
 private:
-    // Null when the picture cannot be loaded (logged once; a placeholder is drawn).
+    // Null when the picture cannot be loaded (said once by name; nothing is drawn).
     SDL_Texture* texture(const std::string& picture);
-    SDL_Texture* placeholder();
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
 
     SDL_Renderer* m_renderer;
     std::map<std::string, SDL_Texture*> m_textures;
-    SDL_Texture* m_placeholder = nullptr;
 };
 
 }  // namespace kk::sdl

@@ -1,4 +1,8 @@
 // Missing files: the game keeps going and says so once.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,19 +37,40 @@ TEST_F(MissingFileTest, PictureSizesComeFromTheFile) {
     EXPECT_TRUE(lines.empty());
 }
 
-TEST_F(MissingFileTest, MissingPictureGivesThePlaceholderAndOneLine) {
+TEST_F(MissingFileTest, MissingPictureKeepsABoxButIsNotDrawnAndIsNamedOnce) {
     auto scene = runScene();
     auto a = Sprite::create("no_such_tray.png");
     auto b = Sprite::create("no_such_tray.png");
     scene->addChild(a);
+    scene->addChild(Sprite::create("box40x40.png"));
     EXPECT_EQ(a->contentSize().width, kPlaceholderSize);
     EXPECT_EQ(b->contentSize().height, kPlaceholderSize);
     std::vector<DrawItem> items;
     Director::instance().collectDrawItems(items);
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].kind, DrawItem::Kind::Placeholder);
+    EXPECT_EQ(items[0].picture, "box40x40.png");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("no_such_tray.png"), std::string::npos);
+}
+
+TEST_F(MissingFileTest, AFileThatIsNotAPictureIsNamedAsSuch) {
+    // Empty, random and truncated-header files: the line says which one and why.
+    const std::string dir = ::testing::TempDir() + "kk_bad_pictures_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/empty.png").close();
+    std::ofstream(dir + "/noise.png") << "not a picture at all, only words";
+    std::ofstream(dir + "/cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8);
+    setResourceDir(dir);
+    for (const char* name : {"empty.png", "noise.png", "cut.png"}) {
+        SCOPED_TRACE(name);
+        lines.clear();
+        auto s = Sprite::create(name);
+        EXPECT_EQ(s->contentSize().width, kPlaceholderSize);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(name), std::string::npos);
+        EXPECT_NE(lines[0].find("not a PNG"), std::string::npos);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MissingFileTest, MissingSoundStaysSilentWithOneLine) {

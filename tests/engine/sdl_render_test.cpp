@@ -113,11 +113,6 @@ void expectColour(const Frame& f, int x, int y, Rgb want, int tolerance = 0) {
 }
 
 TEST_F(SdlRenderTest, PicturesCoverTheirTransformedRectangle) {
-    DrawItem placeholder;
-    placeholder.kind = DrawItem::Kind::Placeholder;
-    placeholder.size = {16, 8};
-    placeholder.toScreen = Affine::translation(30, 30);
-
     struct Case {
         const char* what;
         DrawItem item;
@@ -138,10 +133,6 @@ TEST_F(SdlRenderTest, PicturesCoverTheirTransformedRectangle) {
          picture("green.png", kGreen,
                  Affine::translation(50, 60) * Affine::rotation(90) * Affine::scaling(2, 3)),
          {50, 40, 80, 60}},
-        {"missing picture's placeholder", placeholder, {30, 62, 46, 70}},
-        {"picture that cannot be loaded",
-         picture("no_such_picture.png", {16, 8}, Affine::translation(30, 30)),
-         {30, 62, 46, 70}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,27 +159,12 @@ TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
     expectColour(turned, 64, 30, {0, 0, 255});
 }
 
-TEST_F(SdlRenderTest, PlaceholderIsAMagentaAndWhiteCheckerboard) {
-    DrawItem placeholder;
-    placeholder.kind = DrawItem::Kind::Placeholder;
-    placeholder.size = {64, 64};
-    placeholder.toScreen = Affine::translation(10, 10);
-    const Frame f = render({placeholder});
-    int magenta = 0, white = 0, other = 0;
-    for (int y = 26; y < 90; ++y) {
-        for (int x = 10; x < 74; ++x) {
-            const Rgb c = f.at(x, y);
-            if (c.r == 255 && c.g == 0 && c.b == 255)
-                ++magenta;
-            else if (c.r == 255 && c.g == 255 && c.b == 255)
-                ++white;
-            else
-                ++other;
-        }
-    }
-    EXPECT_EQ(magenta, 64 * 32);
-    EXPECT_EQ(white, 64 * 32);
-    EXPECT_EQ(other, 0);
+TEST_F(SdlRenderTest, APictureThatCannotBeDecodedDrawsNothing) {
+    // Missing files and files that only look like pictures: nothing shows, no magenta.
+    const Frame f = render({picture("no_such_picture.png", {16, 8}, Affine::translation(30, 30)),
+                            picture("truncated.png", {16, 8}, Affine::translation(30, 30))});
+    const Box lit = f.litBox();
+    EXPECT_GE(lit.x0, lit.x1) << "something was drawn";
 }
 
 TEST_F(SdlRenderTest, OpacityBlendsOverWhatIsBelow) {

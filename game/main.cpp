@@ -7,12 +7,14 @@
 
 #include "app/game_run.h"
 #include "app/replay.h"
+#include "app/resource_search.h"
 #include "app/screen_registry.h"
 #include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "menus/register_menus.h"
 
@@ -20,7 +22,10 @@ namespace {
 
 const char* kUsage =
     "Usage: kidskitchen [options]\n"
-    "  --size WxH        visible size in screen points (default 1024x768)\n"
+    "  --size WxH        the game's screen size in points (default 1024x768); the window\n"
+    "                    opens at that size, or smaller when the display is smaller\n"
+    "  --fullscreen      full screen at the display's size (F11 or Alt+Enter toggle it)\n"
+    "  --resources DIR   where the pictures and sounds are (also KIDSKITCHEN_RESOURCES)\n"
     "  --headless        no window; virtual time runs as fast as possible\n"
     "  --replay FILE     play a replay script\n"
     "  --trace FILE      write the trace as JSON Lines to FILE ('-' for standard output)\n"
@@ -31,12 +36,13 @@ const char* kUsage =
     "  --list-screens    print every screen class that goto takes\n"
     "  --help, --version\n"
     "Headless with neither a replay nor the monkey runs the first second and stops.\n"
-    "Exit status: 0 success, 1 an expectation failed, 2 bad arguments or a bad script.\n";
+    "Exit status: 0 success, 1 an expectation failed or the game could not start,\n"
+    "2 bad arguments or a bad script.\n";
 
 struct Options {
     int width = 1024, height = 768;
-    bool headless = false, verbose = false;
-    std::string replay, trace, shots;
+    bool headless = false, verbose = false, fullscreen = false;
+    std::string replay, trace, shots, resources;
     long monkey = -1;
     unsigned long seed = 1;
 };
@@ -44,14 +50,16 @@ struct Options {
 bool parseSize(const char* s, int& w, int& h) {
     char x = 0;
     char tail = 0;
-    if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X')) return false;
+    if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
+        return false;
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
 bool parseCount(const char* s, long max, long& out) {
     char* end = nullptr;
     const long v = std::strtol(s, &end, 10);
-    if (!*s || *end || v < 0 || v > max) return false;
+    if (!*s || *end || v < 0 || v > max)
+        return false;
     out = v;
     return true;
 }
@@ -83,17 +91,25 @@ int main(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--size") {
             const char* v = value();
-            if (!v || !parseSize(v, o.width, o.height)) return bad("--size takes WxH, e.g. 1280x720");
-        } else if (a == "--replay" || a == "--trace" || a == "--shots") {
+            if (!v || !parseSize(v, o.width, o.height))
+                return bad("--size takes WxH, e.g. 1280x720");
+        } else if (a == "--replay" || a == "--trace" || a == "--shots" || a == "--resources") {
             const char* v = value();
-            if (!v) return bad(a + " takes a value");
-            (a == "--replay" ? o.replay : a == "--trace" ? o.trace : o.shots) = v;
+            if (!v || !*v)
+                return bad(a + " takes a value");
+            (a == "--replay"  ? o.replay
+             : a == "--trace" ? o.trace
+             : a == "--shots" ? o.shots
+                              : o.resources) = v;
         } else if (a == "--monkey" || a == "--seed") {
             const char* v = value();
             long n = 0;
-            if (!v || !parseCount(v, 1000000000L, n)) return bad(a + " takes a whole number");
+            if (!v || !parseCount(v, 1000000000L, n))
+                return bad(a + " takes a whole number");
             if (a == "--monkey")
                 o.monkey = n;
             else
@@ -105,6 +121,14 @@ int main(int argc, char** argv) {
 
     registerMenus();
     registerDishes();
+
+    const ResourceSearch found =
+        findResources(o.resources, std::getenv("KIDSKITCHEN_RESOURCES"), executableDir(argv[0]));
+    if (found.dir.empty()) {
+        std::fprintf(stderr, "kidskitchen: %s\n", found.error.c_str());
+        return 1;
+    }
+    kk::setResourceDir(found.dir);
 
     ReplayScript script;
     if (!o.replay.empty()) {
@@ -119,15 +143,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kidskitchen: cannot write the trace to %s\n", o.trace.c_str());
         return 2;
     }
-    if (o.verbose) kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    if (o.verbose)
+        kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 
     const kk::Size size(static_cast<float>(o.width), static_cast<float>(o.height));
     std::unique_ptr<kk::Backend> backend;
     kk::Director::instance().setViewFactory([&](const std::string& name) -> kk::Backend* {
         if (o.headless)
-            backend = std::make_unique<kk::HeadlessBackend>(size, kk::sdl::createOffscreenRenderer());
+            backend =
+                std::make_unique<kk::HeadlessBackend>(size, kk::sdl::createOffscreenRenderer());
         else
-            backend = kk::sdl::createWindowBackend(size, name);
+            backend = kk::sdl::createWindowBackend(size, name, o.fullscreen);
         return backend.get();
     });
 
@@ -135,14 +161,17 @@ int main(int argc, char** argv) {
     {
         GameRun run(o.trace.empty() ? nullptr : &trace, o.shots);
         if (!run.launch()) {
-            std::fprintf(stderr,
-                         "kidskitchen: no display here; play headless instead: "
-                         "kidskitchen --headless --replay tests/replays/softy_walkthrough.replay\n");
+            std::fprintf(
+                stderr,
+                "kidskitchen: no display here; play headless instead: "
+                "kidskitchen --headless --replay tests/replays/softy_walkthrough.replay\n");
             return 1;
         }
         // With both, the script runs first (to reach a screen, say), then the monkey.
-        if (!o.replay.empty()) status = run.runScript(script);
-        if (o.monkey >= 0 && status == 0) status = run.runMonkey(o.monkey, o.seed);
+        if (!o.replay.empty())
+            status = run.runScript(script);
+        if (o.monkey >= 0 && status == 0)
+            status = run.runMonkey(o.monkey, o.seed);
         const bool scripted = !o.replay.empty() || o.monkey >= 0;
         if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
