@@ -1,7 +1,12 @@
 #include "app/game_run.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/ad_bridge.h"
@@ -16,8 +21,18 @@ kk::Director& director() {
 }
 }  // namespace
 
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+}  // namespace
+
+void GameRun::requestStop() { g_stop = 1; }
+bool GameRun::stopRequested() { return g_stop != 0; }
+
 GameRun::GameRun(Trace* trace, std::string shotsDir)
     : m_trace(trace), m_shots(std::move(shotsDir)) {
+    // A run can last long (the monkey, a day of play): the trace sees every call as it
+    // happens, so nothing is kept.
+    m_audio.keepHistory = false;
     m_audio.setInnerSource([] {
         kk::Backend* b = director().backend();
         return b ? &b->audio() : nullptr;
@@ -91,13 +106,12 @@ bool GameRun::ended() const {
     return director().hasEnded();
 }
 
-void GameRun::noteExit() {
-    if (m_exitNoted || !ended())
-        return;
+void GameRun::noteExit(const char* how) {
+    if (m_exitNoted) return;
     m_exitNoted = true;
     if (m_trace) {
         m_trace->setTime(director().time());
-        m_trace->event("exit");
+        m_trace->event("exit", std::string("\"how\":") + Trace::quote(how));
     }
 }
 
@@ -107,7 +121,11 @@ void GameRun::frame() {
         m_trace->setTime(director().time());
         m_trace->checkVariables();
     }
-    noteExit();
+    if (ended()) noteExit("game");
+    if (stopRequested() && !ended()) {
+        director().end();
+        noteExit("signal");
+    }
     if (m_backend->isRealTime()) {
         if (director().isAnimating()) {
             std::vector<kk::DrawItem> items;
@@ -118,9 +136,14 @@ void GameRun::frame() {
             // In the background nothing is drawn: wait for the window to come back.
             m_backend->waitForEvents(0.5);
         }
-        // Closing the window ends the run, a replay shown in it too.
-        if (!m_backend->pumpEvents(director()))
+        // Closing the window ends the run, a replay or the monkey shown in it too.
+        if (!m_backend->pumpEvents(director())) {
             director().end();
+            requestStop();
+            noteExit("window closed");
+        } else if (ended()) {
+            noteExit("game");
+        }
     }
 }
 
@@ -157,13 +180,17 @@ void GameRun::drag(kk::Vec2 a, kk::Vec2 b, float seconds, int id) {
     frame();
 }
 
-bool GameRun::shot(const std::string& name) {
+std::string GameRun::shot(const std::string& name) {
     std::vector<kk::DrawItem> items;
     director().collectDrawItems(items);
     const std::string dir = m_shots.empty() ? "." : m_shots;
-    std::error_code ignored;
-    std::filesystem::create_directories(dir, ignored);
-    return m_backend->writePng(items, dir + "/" + name + ".png");
+    const std::string path = dir + "/" + name + ".png";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot make the folder " + dir + ": " + ec.message();
+    if (::access(dir.c_str(), W_OK) != 0) return "cannot write in " + dir + ": " + std::strerror(errno);
+    if (!m_backend->writePng(items, path)) return "cannot write " + path;
+    return "";
 }
 
 void GameRun::waitForSceneChange() {
@@ -207,9 +234,12 @@ int GameRun::runScript(const ReplayScript& script) {
             m_app->applicationWillEnterForeground();
             frame();
         } else if (op == "shot") {
-            if (!shot(c.word))
-                std::fprintf(stderr, "%s:%d: could not write shot %s\n", script.file.c_str(),
-                             c.line, c.word.c_str());
+            const std::string problem = shot(c.word);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "%s:%d: could not write shot %s: %s\n", script.file.c_str(),
+                             c.line, c.word.c_str(), problem.c_str());
+                return 1;
+            }
         } else if (op == "goto") {
             director().replaceScene(makeScreen(c.word));
             frame();
@@ -239,5 +269,6 @@ int GameRun::runScript(const ReplayScript& script) {
 int GameRun::runInteractive() {
     // Each frame draws, waits for its time and takes the window's input.
     while (!ended()) frame();
+    noteExit("game");
     return 0;
 }

@@ -24,7 +24,7 @@ public:
     void frame();
     bool ended() const;
 
-    // Exit status: 0 success, 1 an expectation failed.
+    // Exit status: 0 success, 1 an expectation failed or a shot could not be written.
     int runScript(const ReplayScript& script);
     // Sends `events` pseudo-random events derived only from `seed`.
     int runMonkey(long events, unsigned long seed);
@@ -33,14 +33,22 @@ public:
 
     kk::Vec2 designToScreen(float x, float y) const;
 
+    // Asks the run to stop at the next frame, whatever drives it (safe from a signal
+    // handler). The window's close button does the same.
+    static void requestStop();
+    static bool stopRequested();
+    // Writes the trace's exit event, once, however the run ended: the game closing, the
+    // window closed, a signal, or the end of a script or of the monkey.
+    void noteExit(const char* how);
+
 private:
     void frames(int n);
     int framesFor(float seconds) const;
     void tap(kk::Vec2 p, int id);
     void drag(kk::Vec2 a, kk::Vec2 b, float seconds, int id);
-    bool shot(const std::string& name);
+    // "" when written, else what went wrong and why.
+    std::string shot(const std::string& name);
     void waitForSceneChange();
-    void noteExit();
 
     kk::Backend* m_backend = nullptr;
     Trace* m_trace;

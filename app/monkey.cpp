@@ -54,7 +54,8 @@ int GameRun::runMonkey(long events, unsigned long seed) {
         return designToScreen(dice.between(0, 1024), dice.between(0, 768));
     };
     for (long i = 0; i < events; ++i) {
-        if (ended()) launch();  // the child closed the game: start it again, fresh
+        if (stopRequested()) break;  // a signal or the window's close button
+        if (ended()) launch();       // the child closed the game: start it again, fresh
         const int kind = dice.below(100);
         if (kind < 40) {
             tap(point(), 0);

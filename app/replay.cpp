@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,8 +17,10 @@ namespace {
 bool toNumber(const std::string& s, float& out) {
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || !std::isfinite(v)) return false;
-    out = static_cast<float>(v);
+    // Checked as the float it is kept in: 1e39 is a finite double but no finite float.
+    const float f = static_cast<float>(v);
+    if (s.empty() || *end != '\0' || !std::isfinite(f)) return false;
+    out = f;
     return true;
 }
 
@@ -133,12 +138,40 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
 }
 
 bool loadReplay(const std::string& file, ReplayScript& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ":0: cannot read the file";
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        error = file + ":0: " +
+                (ec || !std::filesystem::exists(status) ? std::string("cannot read the file: ") +
+                                                              std::strerror(errno ? errno : ENOENT)
+                                                        : std::string("not a regular file"));
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseReplay(file, text.str(), out, error);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ":0: cannot read the file: " + std::strerror(errno);
+        return false;
+    }
+    // Read line by line with limits, so a huge or endless file is refused, not swallowed.
+    std::string text;
+    std::vector<char> line(kMaxReplayLine + 1);
+    int lineNo = 0;
+    while (in.getline(line.data(), static_cast<std::streamsize>(line.size())) || in.gcount() > 0) {
+        ++lineNo;
+        // getline stops at the buffer's end without a newline: the line is too long.
+        if (in.fail() && !in.eof()) {
+            error = file + ":" + std::to_string(lineNo) + ": line longer than " +
+                    std::to_string(kMaxReplayLine) + " characters";
+            return false;
+        }
+        text += line.data();
+        text += '\n';
+        if (in.eof()) break;
+        if (text.size() > kMaxReplayBytes) {
+            error = file + ":" + std::to_string(lineNo) + ": script larger than " +
+                    std::to_string(kMaxReplayBytes) + " bytes";
+            return false;
+        }
+    }
+    return parseReplay(file, text, out, error);
 }

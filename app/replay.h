@@ -2,6 +2,7 @@
 // points of the 1024 x 768 space, so one script works at every screen size.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,4 +23,8 @@ struct ReplayScript {
 // "FILE:LINE: problem" in `error`.
 bool parseReplay(const std::string& file, const std::string& text, ReplayScript& out,
                  std::string& error);
+// Reads a script file; a folder or device, a line over kMaxReplayLine characters and a file
+// over kMaxReplayBytes are refused with the limit in the error.
+constexpr std::size_t kMaxReplayLine = 4096;
+constexpr std::size_t kMaxReplayBytes = 4 * 1024 * 1024;
 bool loadReplay(const std::string& file, ReplayScript& out, std::string& error);

@@ -1,12 +1,14 @@
 #include "app/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/game_state.h"
 
-Trace::~Trace() {
-    if (m_out && m_owned) std::fclose(m_out);
-}
+Trace::~Trace() { close(); }
 
 bool Trace::open(const std::string& path) {
+    m_path = path;
     if (path == "-") {
         m_out = stdout;
         m_owned = false;
@@ -14,7 +16,21 @@ bool Trace::open(const std::string& path) {
     }
     m_out = std::fopen(path.c_str(), "w");
     m_owned = true;
+    if (!m_out) noteFailure();
     return m_out != nullptr;
+}
+
+void Trace::noteFailure() {
+    if (m_error.empty()) m_error = "cannot write the trace to " + m_path + ": " + std::strerror(errno);
+}
+
+bool Trace::close() {
+    if (m_out) {
+        if (std::fflush(m_out) != 0 || std::ferror(m_out)) noteFailure();
+        if (m_owned && std::fclose(m_out) != 0) noteFailure();
+        m_out = nullptr;
+    }
+    return !failed();
 }
 
 std::string Trace::quote(const std::string& s) {
@@ -42,9 +58,10 @@ std::string Trace::number(double v) {
 
 void Trace::event(const char* ev, const std::string& fields) {
     if (!m_out) return;
-    std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
-                 fields.empty() ? "" : ",", fields.c_str());
-    std::fflush(m_out);
+    if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
+                     fields.empty() ? "" : ",", fields.c_str()) < 0 ||
+        std::fflush(m_out) != 0)
+        noteFailure();
 }
 
 void Trace::dumpVariables() {

@@ -19,11 +19,20 @@ public:
     void dumpVariables();
     void checkVariables();
 
+    // Closes the file; false (with the reason in error()) when any write or the close
+    // failed, a full disk say.
+    bool close();
+    bool failed() const { return !m_error.empty(); }
+    const std::string& error() const { return m_error; }
+
     static std::string quote(const std::string& s);
     static std::string number(double v);
 
 private:
+    void noteFailure();
     std::FILE* m_out = nullptr;
+    std::string m_path;
+    std::string m_error;
     bool m_owned = false;
     double m_time = 0;
     std::vector<int> m_last;

@@ -41,9 +41,8 @@ Audio& RecordingAudio::inner() {
 }
 
 void RecordingAudio::record(AudioCall c) {
-    calls.push_back(c);
-    if (observer)
-        observer(calls.back());
+    if (observer) observer(c);
+    if (keepHistory) calls.push_back(std::move(c));
 }
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {

@@ -30,6 +30,9 @@ public:
     void stopEffect(int id) override;
     void stopAllEffects() override;
 
+    // Every call, for tests. A long run (the monkey, a day of play) keeps none: the
+    // observer sees each call as it happens, so memory stays flat.
+    bool keepHistory = true;
     std::vector<AudioCall> calls;
     std::function<void(const AudioCall&)> observer;
 

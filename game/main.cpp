@@ -1,4 +1,5 @@
 // kidskitchen: plays the game in a window, or headless for replays, traces and the monkey.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -157,6 +158,10 @@ int main(int argc, char** argv) {
         return backend.get();
     });
 
+    // Ctrl+C and a polite kill end the run at the next frame, with the trace closed.
+    std::signal(SIGINT, [](int) { GameRun::requestStop(); });
+    std::signal(SIGTERM, [](int) { GameRun::requestStop(); });
+
     int status = 0;
     {
         GameRun run(o.trace.empty() ? nullptr : &trace, o.shots);
@@ -177,6 +182,11 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)
             status = run.runInteractive();
+        run.noteExit(GameRun::stopRequested() ? "signal" : "end of run");
+    }
+    if (!trace.close()) {
+        std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
+        if (status == 0) status = 1;
     }
     return status;
 }

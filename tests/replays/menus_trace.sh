@@ -28,6 +28,6 @@ if [ "$(printf '%s\n' "$got" | head -n 16)" != "$want" ]; then
   echo "trace differs from the expected story:"; diff <(printf '%s\n' "$want") <(printf '%s\n' "$got" | head -n 16); status=1
 fi
 grep -q '"name":"sound","value":0' "$trace" || { echo "no change of sound to 0 traced"; status=1; }
-[ "$(tail -n 1 "$trace" | sed -E 's/^\{"t":[^,]*,//')" = '"ev":"exit"}' ] || { echo "the trace does not end with the exit"; status=1; }
+[ "$(tail -n 1 "$trace" | sed -E 's/^\{"t":[^,]*,//')" = '"ev":"exit","how":"game"}' ] || { echo "the trace does not end with the exit"; status=1; }
 rm -f "$trace"
 exit $status

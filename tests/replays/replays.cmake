@@ -31,3 +31,5 @@ endforeach()
 
 add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
+
+add_test(NAME replay.honest_exits COMMAND ${KK_REPLAY_DIR}/honest_exits.sh $<TARGET_FILE:kidskitchen>)
