@@ -387,28 +387,29 @@ def bowl_front():
 def whole_onion(w, h, cx, cy, r, rot=0, shade=ONION, tip=True, roots=True):
     """An onion standing up: round bulb, dry tip on top."""
     g = []
-    body = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z"
-            % (f(cx), f(cy - r * 1.12),
-               f(cx + r * 0.5), f(cy - r * 0.62), f(cx + r * 1.05), f(cy - r * 0.5), f(cx + r * 1.0), f(cy + r * 0.15),
-               f(cx + r * 0.95), f(cy + r * 0.85), f(cx - r * 0.95), f(cy + r * 0.85), f(cx - r * 1.0), f(cy + r * 0.15),
-               f(cx - r * 1.05), f(cy - r * 0.5), f(cx - r * 0.5), f(cy - r * 0.62), f(cx), f(cy - r * 1.12)))
+    body = ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z"
+            % (f(cx), f(cy - r * 1.02),
+               f(cx + r * 0.22), f(cy - r * 0.9), f(cx + r * 1.06), f(cy - r * 0.78), f(cx + r * 1.06), f(cy + r * 0.04),
+               f(cx + r * 1.06), f(cy + r * 0.74), f(cx + r * 0.56), f(cy + r * 0.92), f(cx), f(cy + r * 0.92),
+               f(cx - r * 0.56), f(cy + r * 0.92), f(cx - r * 1.06), f(cy + r * 0.74), f(cx - r * 1.06), f(cy + r * 0.04),
+               f(cx - r * 1.06), f(cy - r * 0.78), f(cx - r * 0.22), f(cy - r * 0.9), f(cx), f(cy - r * 1.02)))
     if roots:
         g.append('<path d="M%s,%s l-5,8 M%s,%s l0,9 M%s,%s l5,8" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
-                 % (f(cx - 5), f(cy + r * 0.7), f(cx), f(cy + r * 0.72), f(cx + 5), f(cy + r * 0.7), "#c9906a"))
+                 % (f(cx - 5), f(cy + r * 0.84), f(cx), f(cy + r * 0.86), f(cx + 5), f(cy + r * 0.84), "#c9906a"))
     g.append('<path d="%s" %s/>' % (body, st(shade)))
     g.append('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
-             % (f(cx - r * 0.1), f(cy - r * 0.9), f(cx - r * 0.75), f(cy - r * 0.4), f(cx - r * 0.7), f(cy + r * 0.4),
-                f(cx - r * 0.3), f(cy + r * 0.72), ONION_D))
+             % (f(cx - r * 0.1), f(cy - r * 0.88), f(cx - r * 0.8), f(cy - r * 0.5), f(cx - r * 0.8), f(cy + r * 0.5),
+                f(cx - r * 0.25), f(cy + r * 0.84), ONION_D))
     g.append('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.7"/>'
-             % (f(cx + r * 0.1), f(cy - r * 0.9), f(cx + r * 0.75), f(cy - r * 0.4), f(cx + r * 0.7), f(cy + r * 0.4),
-                f(cx + r * 0.3), f(cy + r * 0.72), ONION_D))
+             % (f(cx + r * 0.1), f(cy - r * 0.88), f(cx + r * 0.8), f(cy - r * 0.5), f(cx + r * 0.8), f(cy + r * 0.5),
+                f(cx + r * 0.25), f(cy + r * 0.84), ONION_D))
     g.append('<path d="M%s,%s C%s,%s %s,%s %s,%s" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
              % (f(cx - r * 0.5), f(cy - r * 0.2), f(cx - r * 0.5), f(cy - r * 0.5), f(cx - r * 0.35), f(cy - r * 0.6),
                 f(cx - r * 0.2), f(cy - r * 0.7), ONION_L))
     if tip:
         g.append('<path d="M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" %s/>'
-                 % (f(cx - 5), f(cy - r * 1.02), f(cx - 3), f(cy - r * 1.3), f(cx + 2), f(cy - r * 1.4), f(cx + 9), f(cy - r * 1.5),
-                    f(cx + 6), f(cy - r * 1.3), f(cx + 5), f(cy - r * 1.15), f(cx + 5), f(cy - r * 1.02), st("#c9906a")))
+                 % (f(cx - 5), f(cy - r * 0.98), f(cx - 4), f(cy - r * 1.18), f(cx - 1), f(cy - r * 1.3), f(cx + 6), f(cy - r * 1.38),
+                    f(cx + 5), f(cy - r * 1.22), f(cx + 5), f(cy - r * 1.1), f(cx + 5), f(cy - r * 0.98), st("#c9906a")))
     return '<g transform="rotate(%s %s %s)">%s</g>' % (f(rot), f(cx), f(cy), "".join(g))
 
 
@@ -428,8 +429,8 @@ def whole_tomato(cx, cy, rx, ry, rot=0, leaf_rot=0):
 def bowl_onion(variant):
     w, h = 72, 74
     if variant == 1:
-        return svg(w, h, whole_onion(w, h, 36, 44, 28, rot=8))
-    return svg(w, h, whole_onion(w, h, 36, 44, 28, rot=-10, shade="#a8457f"))
+        return svg(w, h, whole_onion(w, h, 36, 43, 28, rot=8, roots=False))
+    return svg(w, h, whole_onion(w, h, 36, 43, 28, rot=-10, shade="#a8457f", roots=False))
 
 
 def bowl_tomato(variant):
@@ -766,6 +767,5 @@ def main():
     write("Phase2_burger_conclusion", conclusion_title())
 
 
-NAMES = []
 if __name__ == "__main__":
     main()
