@@ -25,8 +25,12 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 }  // namespace
 
-void GameRun::requestStop() { g_stop = 1; }
-bool GameRun::stopRequested() { return g_stop != 0; }
+void GameRun::requestStop() {
+    g_stop = 1;
+}
+bool GameRun::stopRequested() {
+    return g_stop != 0;
+}
 
 GameRun::GameRun(Trace* trace, std::string shotsDir)
     : m_trace(trace), m_shots(std::move(shotsDir)) {
@@ -107,7 +111,8 @@ bool GameRun::ended() const {
 }
 
 void GameRun::noteExit(const char* how) {
-    if (m_exitNoted) return;
+    if (m_exitNoted)
+        return;
     m_exitNoted = true;
     if (m_trace) {
         m_trace->setTime(director().time());
@@ -121,7 +126,8 @@ void GameRun::frame() {
         m_trace->setTime(director().time());
         m_trace->checkVariables();
     }
-    if (ended()) noteExit("game");
+    if (ended())
+        noteExit("game");
     if (stopRequested() && !ended()) {
         director().end();
         noteExit("signal");
@@ -187,9 +193,12 @@ std::string GameRun::shot(const std::string& name) {
     const std::string path = dir + "/" + name + ".png";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) return "cannot make the folder " + dir + ": " + ec.message();
-    if (::access(dir.c_str(), W_OK) != 0) return "cannot write in " + dir + ": " + std::strerror(errno);
-    if (!m_backend->writePng(items, path)) return "cannot write " + path;
+    if (ec)
+        return "cannot make the folder " + dir + ": " + ec.message();
+    if (::access(dir.c_str(), W_OK) != 0)
+        return "cannot write in " + dir + ": " + std::strerror(errno);
+    if (!m_backend->writePng(items, path))
+        return "cannot write " + path;
     return "";
 }
 

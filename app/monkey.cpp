@@ -1,7 +1,11 @@
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/game_run.h"
+#include "app/screen_registry.h"
 #include "engine/director.h"
 
 namespace {
@@ -25,15 +29,20 @@ private:
     std::uint64_t m_state;
 };
 
-// Screen boxes of every picture on the screen (invisible ones too: the game tests those).
-void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::Rect>& out) {
+// Screen boxes of every picture on the screen (invisible ones too: the game tests those),
+// and where the pointing hand is, since it shows what the game waits for.
+void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::Rect>& out,
+                  std::vector<kk::Vec2>& hands) {
     const kk::Affine world = parent * n.nodeToParentTransform();
-    if (dynamic_cast<const kk::Sprite*>(&n)) {
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&n)) {
         const kk::Rect r = world.applyToRect({0, 0, n.contentSize().width, n.contentSize().height});
-        if (!r.empty() && r.maxX() > 0 && r.maxY() > 0 && r.minX() < 4096 && r.minY() < 4096)
+        if (!r.empty() && r.maxX() > 0 && r.maxY() > 0 && r.minX() < 4096 && r.minY() < 4096) {
             out.push_back(r);
+            if (s->picture() == "hand.png" && n.isVisible())
+                hands.push_back({r.midX(), r.midY()});
+        }
     }
-    for (const auto& c : n.sortedChildren()) collectBoxes(*c, world, out);
+    for (const auto& c : n.sortedChildren()) collectBoxes(*c, world, out, hands);
 }
 
 }  // namespace
@@ -41,21 +50,36 @@ void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::R
 int GameRun::runMonkey(long events, unsigned long seed) {
     Dice dice(seed);
     auto& d = kk::Director::instance();
-    // Half the points land on a picture of the running scene, where the game listens.
+    // Half the points land on a picture of the running scene, where the game listens; of
+    // those, a quarter go where the pointing hand is (on or just around it: it points from
+    // below or beside what it shows), which is what carries a run deep into a dish.
     auto point = [&] {
         if (dice.below(2) == 0) {
             std::vector<kk::Rect> boxes;
-            if (kk::Scene* scene = d.runningScene()) collectBoxes(*scene, kk::Affine::identity(), boxes);
+            std::vector<kk::Vec2> hands;
+            if (kk::Scene* scene = d.runningScene())
+                collectBoxes(*scene, kk::Affine::identity(), boxes, hands);
+            if (!hands.empty() && dice.below(4) == 0) {
+                const kk::Vec2 h =
+                    hands[static_cast<size_t>(dice.below(static_cast<int>(hands.size())))];
+                return kk::Vec2(h.x + dice.between(-90, 90), h.y + dice.between(-90, 90));
+            }
             if (!boxes.empty()) {
-                const kk::Rect& r = boxes[static_cast<size_t>(dice.below(static_cast<int>(boxes.size())))];
+                const kk::Rect& r =
+                    boxes[static_cast<size_t>(dice.below(static_cast<int>(boxes.size())))];
                 return kk::Vec2(dice.between(r.minX(), r.maxX()), dice.between(r.minY(), r.maxY()));
             }
         }
         return designToScreen(dice.between(0, 1024), dice.between(0, 768));
     };
+    std::map<std::string, long> perScreen;
     for (long i = 0; i < events; ++i) {
-        if (stopRequested()) break;  // a signal or the window's close button
-        if (ended()) launch();       // the child closed the game: start it again, fresh
+        if (kk::Scene* s = d.runningScene())
+            ++perScreen[s->layerClassName()];
+        if (stopRequested())
+            break;  // a signal or the window's close button
+        if (ended())
+            launch();  // the child closed the game: start it again, fresh
         const int kind = dice.below(100);
         if (kind < 40) {
             tap(point(), 0);
@@ -97,5 +121,13 @@ int GameRun::runMonkey(long events, unsigned long seed) {
             frame();
         }
     }
+    // Which screens this run exercised, so a long run shows what it never reached.
+    std::string reached, missed;
+    for (const auto& [name, count] : perScreen) reached += " " + name + "=" + std::to_string(count);
+    for (const auto& name : screenNames())
+        if (!perScreen.count(name) && name != "Setting_Panel")
+            missed += " " + name;
+    std::fprintf(stderr, "monkey: events per screen:%s\nmonkey: never reached:%s\n",
+                 reached.c_str(), missed.empty() ? " none" : missed.c_str());
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "app/replay.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,8 @@ bool toNumber(const std::string& s, float& out) {
     const double v = std::strtod(s.c_str(), &end);
     // Checked as the float it is kept in: 1e39 is a finite double but no finite float.
     const float f = static_cast<float>(v);
-    if (s.empty() || *end != '\0' || !std::isfinite(f)) return false;
+    if (s.empty() || *end != '\0' || !std::isfinite(f))
+        return false;
     out = f;
     return true;
 }
@@ -27,14 +28,16 @@ bool toNumber(const std::string& s, float& out) {
 bool toInt(const std::string& s, int& out) {
     char* end = nullptr;
     const long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < -1000000000L || v > 1000000000L) return false;
+    if (s.empty() || *end != '\0' || v < -1000000000L || v > 1000000000L)
+        return false;
     out = static_cast<int>(v);
     return true;
 }
 
 // Shot names become file names: plain names only, never a path.
 bool safeName(const std::string& s) {
-    if (s.empty() || s.size() > 100 || s[0] == '.') return false;
+    if (s.empty() || s.size() > 100 || s[0] == '.')
+        return false;
     for (char c : s)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
             return false;
@@ -47,7 +50,7 @@ struct Shape {
     int maxNumbers;
 };
 constexpr Shape kNumeric[] = {
-    {"tap", 2, 2}, {"down", 2, 3}, {"move", 2, 3}, {"up", 2, 3}, {"cancel", 0, 1},
+    {"tap", 2, 2},  {"down", 2, 3}, {"move", 2, 3}, {"up", 2, 3},         {"cancel", 0, 1},
     {"drag", 4, 5}, {"wait", 1, 1}, {"back", 0, 0}, {"background", 0, 0}, {"foreground", 0, 0},
 };
 
@@ -66,18 +69,21 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
     };
     while (std::getline(lines, raw)) {
         ++lineNo;
-        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        if (auto hash = raw.find('#'); hash != std::string::npos)
+            raw.erase(hash);
         std::istringstream words(raw);
         std::vector<std::string> w;
         for (std::string x; words >> x;) w.push_back(x);
-        if (w.empty()) continue;
+        if (w.empty())
+            continue;
         ReplayCommand c;
         c.line = lineNo;
         c.op = w[0];
         const int args = static_cast<int>(w.size()) - 1;
         bool known = false;
         for (const Shape& s : kNumeric) {
-            if (c.op != s.op) continue;
+            if (c.op != s.op)
+                continue;
             known = true;
             if (args < s.minNumbers || args > s.maxNumbers)
                 return fail("'" + c.op + "' takes " + std::to_string(s.minNumbers) +
@@ -86,13 +92,15 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
                             " numbers, got " + std::to_string(args));
             for (int i = 1; i <= args; ++i) {
                 float v = 0;
-                if (!toNumber(w[i], v)) return fail("'" + w[i] + "' is not a number");
+                if (!toNumber(w[i], v))
+                    return fail("'" + w[i] + "' is not a number");
                 c.numbers.push_back(v);
             }
         }
         if (known) {
-            const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up") ? args == 3
-                                                                                  : c.op == "cancel" && args == 1;
+            const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up")
+                                   ? args == 3
+                                   : c.op == "cancel" && args == 1;
             if (hasId) {
                 const float id = c.numbers.back();
                 if (id < 0 || id > 9 || id != std::floor(id))
@@ -103,27 +111,38 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
             if (c.op == "drag" && args == 5 && (c.numbers[4] <= 0 || c.numbers[4] > 60))
                 return fail("drag takes more than 0 and at most 60 seconds");
         } else if (c.op == "shot") {
-            if (args != 1) return fail("'shot' takes one name");
-            if (!safeName(w[1])) return fail("shot name '" + w[1] + "' must be letters, digits, '_', '-' or '.'");
+            if (args != 1)
+                return fail("'shot' takes one name");
+            if (!safeName(w[1]))
+                return fail("shot name '" + w[1] + "' must be letters, digits, '_', '-' or '.'");
             c.word = w[1];
         } else if (c.op == "goto") {
-            if (args != 1) return fail("'goto' takes one screen class");
-            if (!isScreenRegistered(w[1])) return fail("unknown screen class '" + w[1] + "'");
+            if (args != 1)
+                return fail("'goto' takes one screen class");
+            if (!isScreenRegistered(w[1]))
+                return fail("unknown screen class '" + w[1] + "'");
             c.word = w[1];
         } else if (c.op == "set") {
-            if (args != 2) return fail("'set' takes a variable and a value");
-            if (!game::findVariable(w[1])) return fail("unknown variable '" + w[1] + "'");
-            if (!toInt(w[2], c.value)) return fail("'" + w[2] + "' is not a whole number");
+            if (args != 2)
+                return fail("'set' takes a variable and a value");
+            if (!game::findVariable(w[1]))
+                return fail("unknown variable '" + w[1] + "'");
+            if (!toInt(w[2], c.value))
+                return fail("'" + w[2] + "' is not a whole number");
             c.word = w[1];
         } else if (c.op == "expect") {
             if (args >= 1 && w[1] == "scene") {
-                if (args != 2) return fail("'expect scene' takes one screen class");
+                if (args != 2)
+                    return fail("'expect scene' takes one screen class");
                 c.op = "expect_scene";
                 c.word = w[2];
             } else if (args >= 1 && w[1] == "var") {
-                if (args != 3) return fail("'expect var' takes a variable and a value");
-                if (!game::findVariable(w[2])) return fail("unknown variable '" + w[2] + "'");
-                if (!toInt(w[3], c.value)) return fail("'" + w[3] + "' is not a whole number");
+                if (args != 3)
+                    return fail("'expect var' takes a variable and a value");
+                if (!game::findVariable(w[2]))
+                    return fail("unknown variable '" + w[2] + "'");
+                if (!toInt(w[3], c.value))
+                    return fail("'" + w[3] + "' is not a whole number");
                 c.op = "expect_var";
                 c.word = w[2];
             } else {
@@ -142,9 +161,9 @@ bool loadReplay(const std::string& file, ReplayScript& out, std::string& error) 
     const auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::is_regular_file(status)) {
         error = file + ":0: " +
-                (ec || !std::filesystem::exists(status) ? std::string("cannot read the file: ") +
-                                                              std::strerror(errno ? errno : ENOENT)
-                                                        : std::string("not a regular file"));
+                (ec || !std::filesystem::exists(status)
+                     ? std::string("cannot read the file: ") + std::strerror(errno ? errno : ENOENT)
+                     : std::string("not a regular file"));
         return false;
     }
     std::ifstream in(file, std::ios::binary);
@@ -166,7 +185,8 @@ bool loadReplay(const std::string& file, ReplayScript& out, std::string& error) 
         }
         text += line.data();
         text += '\n';
-        if (in.eof()) break;
+        if (in.eof())
+            break;
         if (text.size() > kMaxReplayBytes) {
             error = file + ":" + std::to_string(lineNo) + ": script larger than " +
                     std::to_string(kMaxReplayBytes) + " bytes";

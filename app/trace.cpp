@@ -5,7 +5,9 @@
 
 #include "app/game_state.h"
 
-Trace::~Trace() { close(); }
+Trace::~Trace() {
+    close();
+}
 
 bool Trace::open(const std::string& path) {
     m_path = path;
@@ -16,18 +18,22 @@ bool Trace::open(const std::string& path) {
     }
     m_out = std::fopen(path.c_str(), "w");
     m_owned = true;
-    if (!m_out) noteFailure();
+    if (!m_out)
+        noteFailure();
     return m_out != nullptr;
 }
 
 void Trace::noteFailure() {
-    if (m_error.empty()) m_error = "cannot write the trace to " + m_path + ": " + std::strerror(errno);
+    if (m_error.empty())
+        m_error = "cannot write the trace to " + m_path + ": " + std::strerror(errno);
 }
 
 bool Trace::close() {
     if (m_out) {
-        if (std::fflush(m_out) != 0 || std::ferror(m_out)) noteFailure();
-        if (m_owned && std::fclose(m_out) != 0) noteFailure();
+        if (std::fflush(m_out) != 0 || std::ferror(m_out))
+            noteFailure();
+        if (m_owned && std::fclose(m_out) != 0)
+            noteFailure();
         m_out = nullptr;
     }
     return !failed();
@@ -57,7 +63,8 @@ std::string Trace::number(double v) {
 }
 
 void Trace::event(const char* ev, const std::string& fields) {
-    if (!m_out) return;
+    if (!m_out)
+        return;
     if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
                      fields.empty() ? "" : ",", fields.c_str()) < 0 ||
         std::fflush(m_out) != 0)
@@ -74,10 +81,12 @@ void Trace::dumpVariables() {
 
 void Trace::checkVariables() {
     const auto& vars = game::variables();
-    if (m_last.size() != vars.size()) return dumpVariables();
+    if (m_last.size() != vars.size())
+        return dumpVariables();
     for (size_t i = 0; i < vars.size(); ++i) {
         const int now = vars[i].get();
-        if (now == m_last[i]) continue;
+        if (now == m_last[i])
+            continue;
         m_last[i] = now;
         event("var", "\"name\":" + quote(vars[i].name) + ",\"value\":" + std::to_string(now));
     }

@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
     }
     if (!trace.close()) {
         std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
-        if (status == 0) status = 1;
+        if (status == 0)
+            status = 1;
     }
     return status;
 }
