@@ -68,6 +68,7 @@ public:
     }
 
     void waitForNextFrame(double interval) override;
+    void restUntilNextFrame(double interval) override;
     void waitForEvents(double seconds) override {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
     }
@@ -277,6 +278,22 @@ void WindowBackend::waitForNextFrame(double interval) {
     }
 }
 
+void WindowBackend::restUntilNextFrame(double interval) {
+    // As waitForNextFrame, but without spinning through the last millisecond: nothing new
+    // is due on screen, and input ends the rest early.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (m_nextFrame == 0 || now > m_nextFrame + step)
+        m_nextFrame = now;
+    m_nextFrame += step;
+    if (now < m_nextFrame) {
+        const Uint64 leftMs = (m_nextFrame - now) * 1000 / frequency;
+        if (leftMs > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
@@ -320,7 +337,12 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Vertical sync where the renderer offers it: no torn frames, and no frames the screen
+    // cannot show.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

@@ -11,6 +11,28 @@ namespace kk::sdl {
 
 namespace {
 
+// A picture with no alpha channel, or with every pixel fully opaque (the backgrounds).
+bool isOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format))
+        return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba)
+        return false;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+
 Uint8 alphaOf(int opacity) {
     return static_cast<Uint8>(opacity > 255 ? 255 : opacity);
 }
@@ -32,6 +54,8 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
     SDL_Texture* tex = nullptr;
     const std::string path = resourcePath(picture);
     if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        if (isOpaque(surface))
+            m_opaque.insert(picture);
         tex = SDL_CreateTextureFromSurface(m_renderer, surface);
         SDL_FreeSurface(surface);
     }
@@ -123,8 +147,13 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
             case DrawItem::Kind::Picture:
-                if (SDL_Texture* tex = texture(item.picture))
+                if (SDL_Texture* tex = texture(item.picture)) {
+                    // Opaque pictures shown fully are copied without blending: a whole
+                    // background costs a third of a blended one.
+                    const bool plain = item.opacity >= 255 && m_opaque.count(item.picture);
+                    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     drawQuad(tex, item, screen, sx, sy);
+                }
                 break;
         }
     }

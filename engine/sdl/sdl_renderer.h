@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ private:
 
     SDL_Renderer* m_renderer;
     std::map<std::string, SDL_Texture*> m_textures;
+    std::set<std::string> m_opaque;
 };
 
 }  // namespace kk::sdl
