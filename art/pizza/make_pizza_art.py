@@ -4,6 +4,7 @@
 Run from anywhere: python3 art/pizza/make_pizza_art.py
 then render with art/render.sh art/pictures/<name>.svg ...
 Every picture's width and height are its size in design units.
+The title's lettering is set in Comic Neue Bold (Debian: fonts-comic-neue), needed only to re-render it.
 """
 import math
 import os
