@@ -6,32 +6,11 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/picture_preloader.h"
 
 namespace kk::sdl {
 
 namespace {
-
-// A picture with no alpha channel, or with every pixel fully opaque (the backgrounds).
-bool isOpaque(SDL_Surface* surface) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format))
-        return true;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba)
-        return false;
-    bool opaque = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
-            }
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return opaque;
-}
 
 Uint8 alphaOf(int opacity) {
     return static_cast<Uint8>(opacity > 255 ? 255 : opacity);
@@ -39,7 +18,8 @@ Uint8 alphaOf(int opacity) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
+    : m_renderer(renderer), m_preloader(preloader) {}
 
 Renderer::~Renderer() {
     for (auto& entry : m_textures)
@@ -51,13 +31,15 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
     auto found = m_textures.find(picture);
     if (found != m_textures.end())
         return found->second;
-    SDL_Texture* tex = nullptr;
     const std::string path = resourcePath(picture);
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-        if (isOpaque(surface))
-            m_opaque.insert(picture);
-        tex = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_FreeSurface(surface);
+    DecodedPicture decoded;
+    if (m_preloader) decoded = m_preloader->take(picture);
+    if (!decoded.surface) decoded = decodePicture(path);
+    SDL_Texture* tex = nullptr;
+    if (decoded.surface) {
+        if (decoded.opaque) m_opaque.insert(picture);
+        tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        SDL_FreeSurface(decoded.surface);
     }
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -71,6 +53,24 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
     // A failure is remembered too, so it is reported once and not retried every frame.
     m_textures[picture] = tex;
     return tex;
+}
+
+void Renderer::warmUp(int count) {
+    std::string picture;
+    DecodedPicture decoded;
+    for (int i = 0; i < count && m_preloader && m_preloader->takeAny(picture, decoded); ++i) {
+        if (m_textures.count(picture)) {
+            SDL_FreeSurface(decoded.surface);
+            continue;
+        }
+        if (decoded.opaque) m_opaque.insert(picture);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        SDL_FreeSurface(decoded.surface);
+        if (!tex) continue;  // said by name when the picture is first drawn
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        m_textures[picture] = tex;
+    }
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
