@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dishes/burger/Phase2_Burger_View.h"
+#include "dishes/burger/Phase2_Burger_View1.h"
 #include "tests/support/game_fixture.h"
 
 namespace burger_test {
@@ -71,6 +72,43 @@ protected:
     }
 
     kk::Ref<Board> board;
+};
+
+constexpr int kAssemblyItems = 9;
+
+// The assembly running. Items in their order: 0 bun, 1 knife, 2 top half, 3 patty,
+// 4 onion, 5 tomato, 6 cabbage, 7 cheese, 8 top.
+class AssemblyTest : public BurgerTest {
+protected:
+    using Assembly = Phase2_Burger_View1;
+    // Where each item is picked up (where the hand's hint starts, or the item's middle) and
+    // where the hand shows it going.
+    struct Gesture {
+        float from[2], to[2];
+    };
+    static constexpr Gesture kGestures[kAssemblyItems] = {
+        {{149, 185}, {524, 294}}, {{915, 315}, {524, 294}}, {{535, 323}, {145, 184}},
+        {{149, 380}, {525, 300}}, {{240, 707}, {525, 300}}, {{406, 707}, {525, 300}},
+        {{600, 707}, {525, 300}}, {{768, 707}, {525, 300}}, {{149, 189}, {524, 294}},
+    };
+
+    void SetUp() override { freshAssembly(); }
+    void freshAssembly() {
+        BurgerTest::SetUp();
+        start("Phase2_Burger_View1");
+        assembly = running<Assembly>();
+        ASSERT_TRUE(assembly);
+    }
+    void place(int item) {
+        const Gesture& g = kGestures[item];
+        drag(g.from[0], g.from[1], g.to[0], g.to[1]);
+    }
+    // Every item before `item` in place.
+    void reach(int item) {
+        for (int k = 0; k < item; ++k) place(k);
+    }
+
+    kk::Ref<Assembly> assembly;
 };
 
 }  // namespace burger_test
