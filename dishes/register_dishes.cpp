@@ -1,5 +1,9 @@
 #include "dishes/register_dishes.h"
 
+#include "dishes/pizza/register_pizza.h"
 #include "dishes/softy/register_softy.h"
 
-void registerDishes() { registerSofty(); }
+void registerDishes() {
+    registerSofty();
+    registerPizza();
+}

@@ -1,0 +1,8 @@
+#include "dishes/pizza/register_pizza.h"
+
+#include "app/screen_registry.h"
+#include "dishes/pizza/Phase1_Pizza_View1.h"
+
+void registerPizza() {
+    registerScreenClass<Phase1_Pizza_View1>("Phase1_Pizza_View1");
+}
