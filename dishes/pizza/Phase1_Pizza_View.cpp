@@ -169,7 +169,8 @@ bool Phase1_Pizza_View::init() {
     olive_bowl = addPicture("bowl_olive.png", 642, 707);
     coriander = addPicture("corianderindian.png", 777, 707);
     pizza_zone = addMarker("2.png", 541, 260);
-    hand = addPicture("hand.png", 546, 313);
+    // Over the shakers and over the pieces made later, so that toppings never hide it.
+    hand = addPicture("hand.png", 546, 313, 1, 200);
     hand->setRotation(180);
     hand->runAction(handPulse());
 
