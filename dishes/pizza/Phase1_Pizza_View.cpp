@@ -71,77 +71,35 @@ struct Phase1_Pizza_View::Salt {
 namespace {
 
 // In the order the shelf opens them.
+// clang-format off
 constexpr View::Vegetable kVegetables[] = {
-    {&View::onion,
-     &View::onion_piece,
-     &View::onion_held,
-     &View::onion_placed,
-     &View::onion_count,
-     "Veg_onion.png",
-     {234, 717},
-     {-11000, 10000},
+    {&View::onion, &View::onion_piece, &View::onion_held, &View::onion_placed,
+     &View::onion_count, "Veg_onion.png", {234, 717}, {-11000, 10000},
      {{384, 659}, {486, 441}, 0, 180, false, 0}},
-    {&View::tomato_bowl,
-     &View::tomato_piece,
-     &View::tomato_held,
-     &View::tomato_placed,
-     &View::tomato_count,
-     "Veg_tomato.png",
-     {380, 720},
-     {-1000, -1000},
+    {&View::tomato_bowl, &View::tomato_piece, &View::tomato_held, &View::tomato_placed,
+     &View::tomato_count, "Veg_tomato.png", {380, 720}, {-1000, -1000},
      {{511, 645}, {486, 441}, 0, 180, false, 0}},
-    {&View::kiwi,
-     &View::kiwi_piece,
-     &View::kiwi_held,
-     &View::kiwi_placed,
-     &View::kiwi_count,
-     "Veg_kiwi.png",
-     {498, 703},
-     {-1000, -1000},
+    {&View::kiwi, &View::kiwi_piece, &View::kiwi_held, &View::kiwi_placed,
+     &View::kiwi_count, "Veg_kiwi.png", {498, 703}, {-1000, -1000},
      {{641, 651}, {645, 431}, 0, 180, false, 0}},
-    {&View::olive_bowl,
-     &View::olive_piece,
-     &View::olive_held,
-     &View::olive_placed,
-     &View::olive_count,
-     "Veg_olive.png",
-     {639, 716},
-     {-1000, -1000},
+    {&View::olive_bowl, &View::olive_piece, &View::olive_held, &View::olive_placed,
+     &View::olive_count, "Veg_olive.png", {639, 716}, {-1000, -1000},
      {{783, 651}, {645, 431}, 0, 180, false, 0}},
-    {&View::coriander,
-     &View::coriander_piece,
-     &View::coriander_held,
-     &View::coriander_placed,
-     &View::coriander_count,
-     "Veg_corianderindian.png",
-     {781, 719},
-     {-1000, -1000},
+    {&View::coriander, &View::coriander_piece, &View::coriander_held, &View::coriander_placed,
+     &View::coriander_count, "Veg_corianderindian.png", {781, 719}, {-1000, -1000},
      {{854, 367}, {699, 356}, 90, -90, true, 90}},
 };
-constexpr int kPiecesPerVegetable = 6;
 
-constexpr View::Salt kBlackSalt{&View::black_salt,
-                                &View::black_salt_pouring,
-                                &View::black_salt_sprinkle,
-                                &View::black_salt_held,
-                                &View::black_salt_placed,
-                                "phase1_black_salt.png",
-                                {128, 229},
-                                {545, 324},
-                                false,
-                                false,
-                                kBlackSaltPlacedHint};
-constexpr View::Salt kWhiteSalt{&View::white_salt,
-                                &View::white_salt_pouring,
-                                &View::white_salt_sprinkle,
-                                &View::white_salt_held,
-                                &View::white_salt_placed,
-                                "phase1_white_salt.png",
-                                {167, 383},
-                                {528, 209},
-                                true,
-                                true,
-                                {}};
+constexpr View::Salt kBlackSalt{
+    &View::black_salt, &View::black_salt_pouring, &View::black_salt_sprinkle,
+    &View::black_salt_held, &View::black_salt_placed, "phase1_black_salt.png",
+    {128, 229}, {545, 324}, false, false, kBlackSaltPlacedHint};
+constexpr View::Salt kWhiteSalt{
+    &View::white_salt, &View::white_salt_pouring, &View::white_salt_sprinkle,
+    &View::white_salt_held, &View::white_salt_placed, "phase1_white_salt.png",
+    {167, 383}, {528, 209}, true, true, {}};
+// clang-format on
+constexpr int kPiecesPerVegetable = 6;
 
 }  // namespace
 
