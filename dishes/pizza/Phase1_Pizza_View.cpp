@@ -268,10 +268,12 @@ void Phase1_Pizza_View::dragKetchup(const kk::Touch& touch) {
     ketchup_bottle->setOpacity(0);
     ketchup_squeezing->setOpacity(255);
     // The latest splash lands by the number of taps on the bottle: a second tap before
-    // the first splash landed completes the ketchup at once. Other counts land nothing.
+    // the first splash landed completes the ketchup at once. A third or later tap counts
+    // as the second too; otherwise a child who tapped the bottle three times could never
+    // finish the pizza.
     if (ketchup_count == 1) {
         ketchup_splash->setPosition(at(kSplashes[0][0], kSplashes[0][1]));
-    } else if (ketchup_count == 2) {
+    } else if (ketchup_count >= 2) {
         ketchup_splash->setPosition(at(kSplashes[1][0], kSplashes[1][1]));
         ketchup_placed = true;
         sweep(kKetchupPlacedHint.from, kKetchupPlacedHint.to, kKetchupPlacedHint.fromAngle,

@@ -275,6 +275,17 @@ TEST_F(ToppingsTest, SecondKetchupTapBeforeTheFirstSplashCompletesIt) {
     up(600, 300);
 }
 
+// Three taps on the bottle before it reaches the pizza still complete the ketchup on the
+// first overlap: the game never gets stuck on a count that lands nothing.
+TEST_F(ToppingsTest, ManyKetchupTapsStillCompleteIt) {
+    reach(6);
+    for (int i = 0; i < 3; ++i) tap(kKetchup.x, kKetchup.y);
+    drag(kKetchup.x, kKetchup.y, 600, 300);
+    EXPECT_EQ(view->ketchup_count, 4);
+    EXPECT_TRUE(view->ketchup_placed);
+    EXPECT_TRUE(near(view->ketchup_splash->position(), pt(608, 250)));
+}
+
 // The salts act on the move that brings the probe over the pizza, with one salt sound
 // each; the shaker then stops following, and goes home on the lift.
 TEST_F(ToppingsTest, SaltsSprinkleOnOverlapWhileTheFingerMoves) {
