@@ -1,5 +1,9 @@
 #include "dishes/register_dishes.h"
 
 #include "dishes/softy/register_softy.h"
+#include "dishes/tikki/register_tikki.h"
 
-void registerDishes() { registerSofty(); }
+void registerDishes() {
+    registerSofty();
+    registerTikki();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void stopEffect(int id) override;
     void stopAllEffects() override;
 
+    // Looping effects started and not stopped since (none are ever over by themselves).
+    int loopingEffectsPlaying() const { return static_cast<int>(m_loops.size()); }
+
     std::vector<AudioCall> calls;
     std::function<void(const AudioCall&)> observer;
 
@@ -39,6 +43,7 @@ private:
     std::function<Audio*()> m_source;
     Audio* m_inner;
     SilentAudio m_silent;
+    std::set<int> m_loops;
 };
 
 }  // namespace kk
