@@ -134,12 +134,33 @@ def smooth(p, closed=False):
     return d + (' Z' if closed else '')
 
 
+def mince_texture(cx, cy, rx, ry, n, seed, color):
+    """Short curly strokes: the look of minced fish."""
+    out = []
+    state = [seed * 104729 + 3]
+
+    def rnd():
+        state[0] = (state[0] * 1103515245 + 12345) % 2147483648
+        return state[0] / 2147483648.0
+    for i in range(n):
+        a, r = 2 * math.pi * rnd(), math.sqrt(rnd())
+        x, y = cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)
+        out.append(path('M%s,%s q4,-6 8,0 q4,6 8,0' % (f(x - 8), f(y)), 'none', stroke=color, sw=3,
+                        extra='opacity="0.8" transform="rotate(%d %s %s)"' % (int(rnd() * 60 - 30), f(x), f(y))))
+    return ''.join(out)
+
+
 def specks(cx, cy, rx, ry, n, seed, colors, size=(4, 7)):
     """Little bits (onion, coriander, spice) scattered inside an ellipse."""
     out = []
+    state = [seed * 7919 + 17]
+
+    def rnd():
+        state[0] = (state[0] * 1103515245 + 12345) % 2147483648
+        return state[0] / 2147483648.0
     for i in range(n):
-        a = (seed * 0.37 + i * 2.399) % (2 * math.pi)
-        r = math.sqrt(((i * 0.618 + seed * 0.13) % 1.0))
+        a = 2 * math.pi * rnd()
+        r = math.sqrt(rnd())
         x, y = cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)
         s = size[0] + (size[1] - size[0]) * ((i * 0.77 + seed) % 1.0)
         c = colors[i % len(colors)]
@@ -183,42 +204,23 @@ def onion_cut_face(x0, x1, y0, y1, seed):
     return ''.join(out)
 
 
-def sliced_onion(name, keep_right):
-    """The onion after the first pass: five slabs lying side by side, skin
-    on the outside. Later cuts take it away from the right, keep_right is
-    the screen x where the remaining part ends."""
-    x, y = 528, 260
-    w, h = 280, 190
+def sliced_onion(name, slices):
+    """The onion after the first pass: six ring slices leaning on each other
+    in a row, as the knife left them. The cuts across take them away from
+    the right, so later pictures keep only the first `slices`."""
+    x, y, w, h = 528, 260, 280, 190
     sx, sy = design(x, y)
-    left, top = sx - w / 2 + 2, sy - h / 2 + 2
-    right, bottom = sx + w / 2 - 2, sy + h / 2 - 2
-    # the outline of the onion (a flattened dome), clipped to what is left
-    dome = ('M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z' % (
-        f(left), f(bottom - 30), f(left), f(top + 20), f(sx - 70), f(top), f(sx), f(top),
-        f(sx + 70), f(top), f(right), f(top + 20), f(right), f(bottom - 30),
-        f(right), f(bottom), f(left), f(bottom), f(left), f(bottom - 30)))
-    clip = '<clipPath id="keep"><rect x="0" y="0" width="%s" height="768"/></clipPath>' % f(keep_right)
-    inner = '<clipPath id="dome"><path d="%s"/></clipPath>' % dome
-    slabs = []
-    n = 5
-    sw_ = (right - left) / n
-    for i in range(n):
-        a, b = left + i * sw_, left + (i + 1) * sw_
-        slabs.append(onion_cut_face(a, b, top, bottom, i))
-        slabs.append(rect(a - 1, top, 5, bottom - top, 2, ONION, stroke=None))
-    body = ('<g clip-path="url(#keep)">'
-            + path(dome, ONION, sw=0, stroke=None)
-            + '<g clip-path="url(#dome)">' + ''.join(slabs)
-            # the purple skin round the top of the dome
-            + path(dome, 'none', stroke=ONION, sw=16)
-            + '</g>'
-            + path(dome, 'none')
-            + '</g>')
-    if keep_right < right:
-        # the straight cut edge where the last slices were taken away
-        body += '<g clip-path="url(#dome)">' + line([(keep_right - 1.5, top - 5), (keep_right - 1.5, bottom + 5)], OL, SW) + '</g>'
-        body += line([(keep_right - 8, top + 30), (keep_right - 8, bottom - 20)], '#ffffff', 5, 'opacity="0.7"')
-    placed(name, x, y, w, h, body, defs=clip + inner)
+    L = sx - w / 2
+    body = shadow(L + 20 + slices * 21, sy + 88, 18 + slices * 21, 5)
+    for i in range(slices):
+        cx = L + 36 + i * 41.6
+        body += ell(cx, sy, 34, 84, ONION)
+        body += ell(cx + 3, sy, 27, 75, ONION_IN, sw=2.5)
+        for k in (0.74, 0.5, 0.26):
+            body += ('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="none" stroke="%s" stroke-width="4"/>'
+                     % (f(cx + 3), f(sy), f(27 * k), f(75 * k), ONION_RING))
+        body += line([(cx - 22, sy - 40), (cx - 24, sy + 10)], '#c574b6', 5)
+    placed(name, x, y, w, h, body)
 
 
 def onion_piece(kind, w, h):
@@ -289,7 +291,7 @@ def bowl_front(g, gid):
         ears += path('M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (
             f(cx + s * (rx - 14)), f(r - 6), f(ex + s * 14), f(r - 22), f(ex + s * 12), f(r + 2),
             f(ex + s * 6), f(r + 12), f(cx + s * (rx - 12)), f(r + 14)), BOWL_BLUE2)
-    return (ears + path(front, 'url(#%s)' % gid)
+    return (path(front, 'url(#%s)' % gid)
             + path(band, BOWL_BLUE)
             # the inner edge of the rim, front half only (the back half is the back's)
             + path('M%s,%s A%s,%s 0 0 0 %s,%s' % (f(cx - irx), f(r + 1), f(irx), f(iry), f(cx + irx), f(r + 1)),
@@ -451,9 +453,9 @@ def hub_icons():
     # 1: onion chopping, a red onion and a knife
     body = shadow(75, 103, 60, 5)
     body += onion_whole(50, 66, 30)
-    body += '<g transform="rotate(-38 103 58)">'
+    body += '<g transform="translate(-12 6) rotate(-34 103 58)">'
     body += rect(70, 50, 62, 20, 8, STEEL) + line([(76, 56), (124, 56)], '#ffffff', 4, 'opacity="0.8"')
-    body += rect(124, 48, 40, 24, 10, WOOD) + ell(134, 60, 3.5, 3.5, CREAM, stroke=None) + ell(152, 60, 3.5, 3.5, CREAM, stroke=None)
+    body += rect(124, 48, 36, 24, 10, SKY) + ell(134, 60, 3.5, 3.5, '#ffffff', stroke=None) + ell(150, 60, 3.5, 3.5, '#ffffff', stroke=None)
     body += '</g>'
     local('Phase5_panal_onion_cutting', 150, 110, body)
 
@@ -520,14 +522,15 @@ def chopping():
     body += line([(22, 16), (98, 16)], '#ffffff', 5, 'opacity="0.9"')
     body += line([(14, 40), (100, 40)], STEEL2, 4)
     body += rect(100, 10, 14, 34, 4, STEEL2)
-    body += rect(112, 12, 54, 30, 12, WOOD)
-    body += ell(128, 27, 4, 4, CREAM, stroke=None) + ell(150, 27, 4, 4, CREAM, stroke=None)
+    body += rect(112, 12, 54, 30, 12, SKY)
+    body += line([(120, 36), (158, 36)], '#5fb6e6', 5)
+    body += ell(128, 24, 4, 4, '#ffffff', stroke=None) + ell(150, 24, 4, 4, '#ffffff', stroke=None)
     local('Phase5_Tool-1_knife', 170, 70, body)
 
     # the sliced onion, then with its right part and its middle chopped away
-    sliced_onion('Phase5_Tool-1_onion_cuts_2', 999)
-    sliced_onion('Phase5_Tool-1_onion_cuts_3', 575)
-    sliced_onion('Phase5_Tool-1_onion_cuts_1', 482)
+    sliced_onion('Phase5_Tool-1_onion_cuts_2', 6)
+    sliced_onion('Phase5_Tool-1_onion_cuts_3', 4)
+    sliced_onion('Phase5_Tool-1_onion_cuts_1', 2)
 
     for k in (1, 2, 3, 4):
         local('Phase5_Tool-1_onion_small_cuts_%d' % k, 50, 42, onion_piece(k, 50, 42))
@@ -607,25 +610,25 @@ def grinder():
     x, y, w, h = 372, 408, 90, 110
     sx, sy = design(x, y)
     R, T = sx + w / 2, sy - h / 2
-    variants = {
-        1: [[(R, T + 30), (R - 20, T + 30), (R - 34, T + 44), (R - 38, T + 64)],
-            [(R, T + 52), (R - 16, T + 56), (R - 24, T + 72)]],
-        2: [[(R, T + 22), (R - 26, T + 22), (R - 44, T + 40), (R - 50, T + 72), (R - 46, T + 96)],
-            [(R, T + 46), (R - 20, T + 52), (R - 30, T + 72), (R - 28, T + 92)],
-            [(R, T + 68), (R - 10, T + 76), (R - 12, T + 92)]],
-        3: [[(R, T + 18), (R - 30, T + 16), (R - 56, T + 34), (R - 66, T + 66), (R - 60, T + 100)],
-            [(R, T + 40), (R - 24, T + 44), (R - 40, T + 64), (R - 40, T + 96)],
-            [(R, T + 62), (R - 14, T + 70), (R - 20, T + 94)]],
-    }
+    variants = {}
+    for k in (1, 2, 3):
+        strands = []
+        n = k + 2
+        for i in range(n):
+            y0 = T + 16 + i * (58.0 / n)
+            reach = 34 + k * 10 - i * 4 + (i % 2) * 6      # how far out it curls
+            drop = 30 + k * 16 - i * 3 + (i % 3) * 5       # how far down it hangs
+            strands.append([(R, y0), (R - reach * 0.5, y0 - 2), (R - reach * 0.9, y0 + drop * 0.35),
+                            (R - reach, y0 + drop * 0.75), (R - reach * 0.9 + (i % 2) * 6, y0 + drop)])
+        variants[k] = strands
     for k, strands in variants.items():
         body = ''
         for s in strands:
-            body += '<path d="%s" fill="none" stroke="%s" stroke-width="21" stroke-linecap="round" stroke-linejoin="round"/>' % (smooth(s), OL)
+            body += '<path d="%s" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round" stroke-linejoin="round"/>' % (smooth(s), OL)
         for s in strands:
-            body += '<path d="%s" fill="none" stroke="%s" stroke-width="15" stroke-linecap="round" stroke-linejoin="round"/>' % (smooth(s), MINCE)
-            body += '<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-dasharray="4 7" stroke-linecap="round"/>' % (smooth(s), MINCE_DK)
-        if k == 3:
-            body += path(blob(R - 52, T + h - 12, 26, 10, 12, 0.12, 3), MINCE)
+            body += '<path d="%s" fill="none" stroke="%s" stroke-width="9.5" stroke-linecap="round" stroke-linejoin="round"/>' % (smooth(s), MINCE)
+            body += '<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="3 6" stroke-linecap="round"/>' % (smooth(s), MINCE_DK)
+        body += rect(R - 6, T + 8, 8, 70, 3, STEEL2, sw=2)
         placed('Phase5_Tool-2_crush_%d' % k, x, y, w, h, body)
 
     # the bowl below the cutting plate, its back, front and the salmon filling it
@@ -640,8 +643,11 @@ def grinder():
     b = g['bottom'] - 5
     for k, (c, heap) in enumerate(((c1, False), (c2, False), (c3, True)), start=1):
         top = 2 * c - b - 1.5
-        mince = specks(g['cx'], (top + g['rim']) / 2 + 4, 70, 10, 16, k, [MINCE_DK, '#ffb8a4'], size=(5, 8))
-        body = fill_mass(g, top, MINCE, MINCE_DK, k, heap=heap, extra=mince if heap else '')
+        if heap:
+            extra = mince_texture(g['cx'], (top + g['rim']) / 2 + 6, 80, (g['rim'] - top) / 2 - 6, 26, k, MINCE_DK)
+        else:
+            extra = mince_texture(g['cx'], top + 10, 60 + 10 * k, 4, 8, k, MINCE_DK)
+        body = fill_mass(g, top, MINCE, MINCE_DK, k, heap=heap, extra=extra)
         h = int(round(2 * (c - top))) + 1
         placed('Phase5_Tool-2_Phase5_bowl_%d' % k, {1: 302, 2: 304, 3: 306}[k], {1: 280, 2: 296, 3: 315}[k],
                236, h, body)
@@ -660,7 +666,9 @@ def mixing():
     b = g['bottom'] - 5
     top = 2 * c - b
     mix = fill_mass(g, top, '#f59a74', '#d9714e', 7, heap=True,
-                    extra=specks(g['cx'], (top + g['rim']) / 2 + 6, 72, 14, 22, 5, ['#d9714e', '#ffc2a8', '#c8602f'], size=(5, 8)))
+                    extra=mince_texture(g['cx'], (top + g['rim']) / 2 + 6, 80, (g['rim'] - top) / 2 - 8, 24, 7, '#d9714e')
+                    + specks(g['cx'], (top + g['rim']) / 2 + 6, 74, (g['rim'] - top) / 2 - 8, 16, 5,
+                             ['#c8602f', '#ffd36b', GREEN], size=(5, 7)))
     hp = int(math.ceil(2 * (c - top) / 1.3)) + 1
     placed('Phase5_Tool-3_mixing_2', 307, 318, 178, hp, mix, scale=1.3)
 
@@ -701,7 +709,8 @@ def shaping():
     x, y, w, h = 614, 155, 190, 250
     sx, sy = design(x, y)
     L, T = sx - w / 2, sy - h / 2
-    body = '<g transform="translate(%s %s) rotate(-28) scale(1.25)">' % (f(L + 128), f(T + h - 36)) + open_hand() + '</g>'
+    HX, HY, HR, HS = L + 122, T + 186, -20, 1.48
+    body = '<g transform="translate(%s %s) rotate(%s) scale(%s)">' % (f(HX), f(HY), f(HR), f(HS)) + open_hand() + '</g>'
     placed('phase5_Tool-3_Hand', x, y, w, h, body)
 
     # the shaping: a hand pats a ball of mixture on a plate into a flat tikki
@@ -761,14 +770,15 @@ def frying():
     body += ell(bx, by, 190, 62, '#8b949c')
     body += ell(bx, by - 4, 120, 36, '#4a5157', sw=2.5)
     body += ell(bx, by - 6, 70, 20, '#6a737c', sw=2.5)
-    for a in (0, 60, 120):
-        body += '<g transform="rotate(%d %s %s)">' % (a, f(bx), f(by - 6)) + line([(bx - 150, by - 6), (bx + 150, by - 6)], '#3b4146', 8) + '</g>'
+    for a in (20, 160, 200, 340):
+        t = math.radians(a)
+        px, py = bx + 150 * math.cos(t), by - 4 + 46 * math.sin(t)
+        qx, qy = bx + 188 * math.cos(t), by - 4 + 58 * math.sin(t)
+        body += line([(px, py), (qx, qy)], '#3b4146', 9)
     body += ell(L + w - 110, T + 70, 70, 24, '#8b949c') + ell(L + w - 110, T + 68, 38, 12, '#4a5157', sw=2.5)
     kx, ky = design(758, 155)
     body += ell(kx, ky, 54, 50, '#eef3f6', sw=2.5)
-    body += ell(kx - 160, ky, 34, 32, '#eef3f6', sw=2.5) + ell(kx - 160, ky, 22, 22, '#c5d1d8', sw=2.5)
-    body += rect(L + 60, fy + 40, 260, 70, 16, '#2f3a44', sw=SW)
-    body += rect(L + 74, fy + 52, 80, 12, 6, '#ffffff', stroke=None, extra='opacity="0.25"')
+    body += line([(L + 40, fy + 24), (L + w - 40, fy + 24)], '#d6e0e6', 6)
     placed('pahse5_Tool-4_gas', x, y, w, h, body, defs)
 
     # the knob, off (grip upright) and on (turned, with a glowing flame mark)
@@ -842,8 +852,10 @@ def frying():
     # the hot oil inside the pan, with bubbles that come and go
     ow, oh = 372, 150
     for k in (1, 2):
-        body = ell(ow / 2, oh / 2, ow / 2 - 2, oh / 2 - 2, '#f7c843', stroke='#d9a21b', sw=3)
-        body += ell(ow / 2 - 40, oh / 2 - 20, 110, 26, '#ffe27a', stroke=None, extra='opacity="0.8"')
+        body = ell(ow / 2, oh / 2, ow / 2 - 2, oh / 2 - 2, '#ffc93c', stroke='#d9a21b', sw=3, extra='fill-opacity="0.9"')
+        body += ell(ow / 2 - 40, oh / 2 - 22, 110, 24, '#ffe98f', stroke=None, extra='opacity="0.7"')
+        body += path('M%s,%s A%s,%s 0 0 1 %s,%s' % (f(34), f(oh / 2 + 6), f(ow / 2 - 34), f(oh / 2 - 16), f(ow / 2 + 20),
+                                                  f(18)), 'none', stroke='#fff6c8', sw=6, extra='opacity="0.8"')
         bubbles = [(70, 60, 9), (120, 100, 7), (250, 52, 10), (300, 90, 8), (180, 118, 6), (210, 40, 6),
                    (95, 86, 5), (275, 112, 6), (330, 70, 5), (150, 36, 5)]
         for i, (bx, by, r) in enumerate(bubbles):
@@ -854,12 +866,12 @@ def frying():
         local('Phase5_Tool-4_oil_%d' % k, ow, oh, body)
 
     # the tikki: raw, just tossed (turning golden), and fried
-    tw, th = 130, 86
+    tw, th = 130, 90
     looks = {0: ('#f59a74', '#d9714e', [ONION, GREEN, '#f8e6f2'], True),
              1: ('#f2b15e', '#d1803a', ['#e08a3a', ONION, GREEN], False),
              2: ('#d98a35', '#a85d22', ['#b8672a', '#f0b060', '#8a4a1c'], False)}
     for k, (top, side, spots, raw) in looks.items():
-        body = tikki(tw / 2, th - 24, 60, 38, top, side, spots, 40 + k, raw=raw)
+        body = tikki(tw / 2, th - 36, 62, 34, top, side, spots, 40 + k, raw=raw)
         local('Phase5_Tool-4_fry_%d' % k, tw, th, body)
 
 
@@ -869,8 +881,8 @@ def conclusion():
     sx, sy = design(x, y)
     L, T = sx - w / 2, sy - h / 2
     defs = grad('pl', '#ffffff', '#e4eef2')
-    body = shadow(sx, T + h - 10, w / 2 - 30, 9, 0.2)
-    body += ell(sx, T + 124, w / 2 - 2, 120, 'url(#pl)')
+    body = shadow(sx, T + h - 14, w / 2 - 40, 12, 0.2)
+    body += ell(sx, T + 122, w / 2 - 2, 120, 'url(#pl)')
     body += ell(sx, T + 124, w / 2 - 24, 103, 'none', stroke=SKY, sw=8)
     body += ell(sx, T + 130, w / 2 - 66, 76, '#eef5f8', sw=2.5)
     body += path('M%s,%s A%s,%s 0 0 1 %s,%s' % (f(L + 40), f(T + 110), f(w / 2 - 40), f(100), f(sx - 60), f(T + 26)),
@@ -878,12 +890,12 @@ def conclusion():
     placed('phase5_Tool-4_plate8', x, y, w, h, body, defs)
 
     # one fried tikki on the plate, and the coriander sprig laid on it
-    tw, th = 130, 86
-    local('phase5_Tool-4_tiki9', tw, th, tikki(tw / 2, th - 24, 60, 38, '#d98a35', '#a85d22',
+    tw, th = 130, 90
+    local('phase5_Tool-4_tiki9', tw, th, tikki(tw / 2, th - 36, 62, 34, '#d98a35', '#a85d22',
                                                ['#b8672a', '#f0b060', '#8a4a1c'], 60))
-    body = line([(22, 44), (40, 30), (56, 18)], '#3e8e3e', 5)
-    body += coriander_leaf(22, 44, 1.05, -70) + coriander_leaf(40, 30, 1.0, 10) + coriander_leaf(56, 20, 0.95, 60)
-    local('phase5_Tool-4_corianderindian7', 74, 52, body)
+    body = line([(26, 50), (46, 36), (64, 24)], '#3e8e3e', 5)
+    body += coriander_leaf(26, 52, 1.3, -75) + coriander_leaf(46, 36, 1.25, 8) + coriander_leaf(66, 26, 1.2, 62)
+    local('phase5_Tool-4_corianderindian7', 92, 64, body)
 
     # the title over the dish: "Tikki!" in round heavy letters
     letters = []
@@ -900,11 +912,11 @@ def conclusion():
     maxx = max(p[0] for s in strokes for p in s)
     w, h = int(maxx - minx + 40 + 1), 150
     off = 20 - minx
-    sh = [[(px + off, py + 28) for px, py in s] for s in strokes]
+    sh = [[(px + off, py + 30) for px, py in s] for s in strokes]
     fr = [[(px + off, py + 20) for px, py in s] for s in strokes]
     defs = ('<linearGradient id="tt" gradientUnits="userSpaceOnUse" x1="0" y1="20" x2="0" y2="115">'
             '<stop offset="0" stop-color="#fffaf0"/><stop offset="1" stop-color="#ffe2a0"/></linearGradient>')
-    body = stroke_letters(sh, OL, 40) + stroke_letters(sh, RED, 28)
+    body = stroke_letters(sh, OL, 42) + stroke_letters(sh, RED, 34)
     body += stroke_letters(fr, OL, 40) + stroke_letters(fr, 'url(#tt)', 28)
     for s in fr:
         if len(s) == 2 and abs(s[0][0] - s[1][0]) < 1:
