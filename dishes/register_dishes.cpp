@@ -1,9 +1,11 @@
 #include "dishes/register_dishes.h"
 
+#include "dishes/burger/register_burger.h"
 #include "dishes/softy/register_softy.h"
 #include "dishes/tikki/register_tikki.h"
 
 void registerDishes() {
     registerSofty();
+    registerBurger();
     registerTikki();
 }
