@@ -68,12 +68,12 @@ void playEffect(const char* file) {
     if (sound == 1) kk::Director::instance().audio().playEffect(file, false, 1, 0, 1);
 }
 
-void stopAllEffects() {
+void stopAllSoundEffects() {
     playingLoops().clear();
     kk::Director::instance().audio().stopAllEffects();
 }
 
-void stopLoopingEffects() {
+void stopLoopingSoundEffects() {
     auto& audio = kk::Director::instance().audio();
     for (int id : playingLoops()) audio.stopEffect(id);
     playingLoops().clear();

@@ -54,10 +54,10 @@ private:
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1) when sound is on.
 void playEffect(const char* file);
 // Stops every effect, looping ones included.
-void stopAllEffects();
+void stopAllSoundEffects();
 // Stops every looping effect that plays, whoever started it (sound switched off); the
 // one-shot effects play on.
-void stopLoopingEffects();
+void stopLoopingSoundEffects();
 
 // Scene changes: the next scene is built now and replaces the running one next frame.
 void changeScene(const kk::Ref<kk::Scene>& scene);

@@ -77,7 +77,7 @@ void Setting_Panel::Sound_Method() {
         sound = 1 - sound;
         showSoundState(sound == 1);
         // A loop would go on with sound off; switching on again does not restart it.
-        if (sound == 0) stopLoopingEffects();
+        if (sound == 0) stopLoopingSoundEffects();
     }
 }
 

@@ -29,7 +29,8 @@ constexpr Tool kTools[5] = {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     initCommon();
 
     addPicture("kitchen_main_bg.png", 512, 384);
@@ -60,8 +61,7 @@ bool Phase5_Salmon_Tikki_View::onTouchBegan(const kk::Touch& touch) {
     return true;
 }
 
-kk::Ref<Phase5_Salmon_Tikki_View> embedTikkiHub(kk::Node& stepScene, kk::Vec2 hand,
-                                                bool touchOff) {
+kk::Ref<Phase5_Salmon_Tikki_View> embedTikkiHub(kk::Node& stepScene, kk::Vec2 hand, bool touchOff) {
     return embedLayer(stepScene, hand,
                       touchOff ? &Phase5_Salmon_Tikki_View::tikki_back_touch_off : nullptr);
 }

@@ -21,10 +21,10 @@ const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
 // What a press does at its count; from the last row's count on, every press repeats it.
 struct Press {
     int count;
-    const char* salmon;   // the salmon's new picture, or null
-    int crushed;          // the crushed salmon's opacity, or -1 to leave it
-    const char* crush;    // the crushed salmon's new picture, or null
-    int bowlStage;        // the bowl stage shown, or 0
+    const char* salmon;  // the salmon's new picture, or null
+    int crushed;         // the crushed salmon's opacity, or -1 to leave it
+    const char* crush;   // the crushed salmon's new picture, or null
+    int bowlStage;       // the bowl stage shown, or 0
     bool salmonAway;
 };
 constexpr Press kPresses[] = {
@@ -45,12 +45,14 @@ constexpr const Press& kLast = kPresses[sizeof kPresses / sizeof kPresses[0] - 1
 bool Phase5_Salmon_Tikki_View2::init() {
     salmon_held = salmon_in_grinder = false;
     grind_count = 0;
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     initCommon();
     Phase_Selection = 5;
 
     hub = embedTikkiHub(*this, {-1000, -10000});  // screen points
-    if (!hub) return false;
+    if (!hub)
+        return false;
     tiki1 = hub;
 
     next_button = addMarker("next.png", 972, 606);
@@ -136,14 +138,22 @@ void Phase5_Salmon_Tikki_View2::grind() {
 
     const Press* press = nullptr;
     for (const Press& p : kPresses)
-        if (p.count == grind_count) press = &p;
-    if (grind_count > kLast.count) press = &kLast;
-    if (!press) return;
-    if (press->salmon) salmon->setPicture(press->salmon);
-    if (press->crush) crushed->setPicture(press->crush);
-    if (press->crushed >= 0) crushed->setOpacity(press->crushed);
-    if (press->bowlStage) bowl_stage[press->bowlStage]->setOpacity(255);
-    if (press->salmonAway) salmon->setPosition(kAway);
+        if (p.count == grind_count)
+            press = &p;
+    if (grind_count > kLast.count)
+        press = &kLast;
+    if (!press)
+        return;
+    if (press->salmon)
+        salmon->setPicture(press->salmon);
+    if (press->crush)
+        crushed->setPicture(press->crush);
+    if (press->crushed >= 0)
+        crushed->setOpacity(press->crushed);
+    if (press->bowlStage)
+        bowl_stage[press->bowlStage]->setOpacity(255);
+    if (press->salmonAway)
+        salmon->setPosition(kAway);
     if (press == &kLast) {
         next_button->setOpacity(255);
         hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
@@ -152,4 +162,6 @@ void Phase5_Salmon_Tikki_View2::grind() {
     }
 }
 
-void Phase5_Salmon_Tikki_View2::hideHand() { parkHand(*hand, at(-1000, -1000)); }
+void Phase5_Salmon_Tikki_View2::hideHand() {
+    parkHand(*hand, at(-1000, -1000));
+}

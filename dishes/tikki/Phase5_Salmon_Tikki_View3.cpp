@@ -47,13 +47,15 @@ constexpr float kSlideTime[View::kKinds][View::kEntries] = {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View3::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     initCommon();
     plate_held = plate_emptied = false;
     Phase_Selection = 5;
 
     hub = embedTikkiHub(*this, {-10000, -1000});  // screen points
-    if (!hub) return false;
+    if (!hub)
+        return false;
 
     next_button = addMarker("next.png", 972, 606);
     plate = addPicture("phse5_Tool-3_plate2.png", kPlate[0], kPlate[1]);
@@ -126,7 +128,8 @@ void Phase5_Salmon_Tikki_View3::phase5_Onion_action() {
     for (int i = 1; i <= kEntries; ++i) {
         for (int k = 0; k < kKinds; ++k) {
             onion_piece_points[k][i] = {kInBowl[k][i - 1][0], kInBowl[k][i - 1][1]};
-            onion_pieces[k][i]->runAction(kk::moveTo(kSlideTime[k][i - 1], onion_piece_points[k][i]));
+            onion_pieces[k][i]->runAction(
+                kk::moveTo(kSlideTime[k][i - 1], onion_piece_points[k][i]));
         }
     }
     scheduleOnce(&View::phse5_Onion_Action1, 5.0f);

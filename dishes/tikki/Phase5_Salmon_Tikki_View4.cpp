@@ -29,12 +29,14 @@ std::vector<std::string> shapingFrames() {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View4::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     initCommon();
     Phase_Selection = 5;
 
     hub = embedTikkiHub(*this, kAway);
-    if (!hub) return false;
+    if (!hub)
+        return false;
 
     next_button = addMarker("next.png", 972, 606);
     bowl_back = addPicture("Phase5_Tool-3_back.png", 512, 294);
@@ -75,7 +77,7 @@ void Phase5_Salmon_Tikki_View4::phase5_laddu_animation() {
 }
 
 void Phase5_Salmon_Tikki_View4::phase5_next_action(float) {
-    stopAllEffects();
+    stopAllSoundEffects();
     next_button->setOpacity(255);
     pointer->setPosition(at(kPointerAtNext[0], kPointerAtNext[1]));
     pointer->setRotation(0);

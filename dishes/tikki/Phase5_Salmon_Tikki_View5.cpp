@@ -31,7 +31,8 @@ const kk::Vec2 kOilAway{-10000, -10000};  // screen points
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View5::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     initCommon();
     stove_on = tikki_fried = toss_done = false;
     Phase_Selection = 5;
@@ -110,7 +111,7 @@ void Phase5_Salmon_Tikki_View5::toss() {
 }
 
 void Phase5_Salmon_Tikki_View5::switchOff() {
-    stopAllEffects();
+    stopAllSoundEffects();
     playEffect(kKnobSound);
     parkHand(*hand, at(kHandAway[0], kHandAway[1]));
     off_knob->setOpacity(255);
@@ -138,7 +139,9 @@ void Phase5_Salmon_Tikki_View5::oil_animation() {
         kk::animateFrames({"Phase5_Tool-4_oil_1.png", "Phase5_Tool-4_oil_2.png"}, 0.1f)));
 }
 
-void Phase5_Salmon_Tikki_View5::tikki_action(float) { tikki->setPicture(kFried); }
+void Phase5_Salmon_Tikki_View5::tikki_action(float) {
+    tikki->setPicture(kFried);
+}
 
 void Phase5_Salmon_Tikki_View5::oil_action(float) {
     oil->setPosition(kOilAway);

@@ -22,12 +22,12 @@ public:
     // 3 s after a toss: the oil goes and the knob may switch the burner off.
     void oil_action(float);
 
-    bool stove_on = false;    // never cleared here
+    bool stove_on = false;     // never cleared here
     bool tikki_fried = false;  // from oil_action until switched off
-    bool toss_done = false;   // from oil_action: no further toss
+    bool toss_done = false;    // from oil_action: no further toss
 
-    kk::Ref<kk::Sprite> next_button, flames, pan, oil, pan_target, on_knob, on_target,
-        off_knob, off_target, tikki, hand;
+    kk::Ref<kk::Sprite> next_button, flames, pan, oil, pan_target, on_knob, on_target, off_knob,
+        off_target, tikki, hand;
     kk::Ref<Setting_Panel> panel;
 
 protected:

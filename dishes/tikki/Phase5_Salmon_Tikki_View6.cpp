@@ -12,7 +12,8 @@ constexpr float kTikkiAt[Phase5_Salmon_Tikki_View6::kTikkis][2] = {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View6::init() {
-    if (!beginConclusion(kUnlocksCake)) return false;
+    if (!beginConclusion(kUnlocksCake))
+        return false;
     Phase_Selection = 5;
 
     addPicture("kitchen_zoom_view.png", 512, 384);
