@@ -39,7 +39,9 @@ enum class AfterCut {
     PassOver,  // the scene ends the pass (or the step); the knife stays locked meanwhile
 };
 
-// One cut: where the knife chops, and what the board shows a second later.
+// One cut: where the knife chops, and what the board shows a second later. A board with
+// two passes lists both of its pictures (the whole onion, then the sliced one) and each row
+// names the one it changes; a row may put up to four pieces down at once.
 struct CutRow {
     float chopX, chopLowY;
     // The picture on the board that changes (index in the scene's list), and what it becomes.
