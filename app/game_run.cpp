@@ -271,6 +271,13 @@ int GameRun::runScript(const ReplayScript& script) {
                              c.line, c.word.c_str(), actual.c_str());
                 return 1;
             }
+        } else if (op == "expect_loops") {
+            const int actual = m_audio.loopingEffectsPlaying();
+            if (actual != c.value) {
+                std::fprintf(stderr, "%s:%d: expected %d looping effects playing, got %d\n",
+                             script.file.c_str(), c.line, c.value, actual);
+                return 1;
+            }
         } else if (op == "expect_var") {
             const int actual = game::findVariable(c.word)->get();
             if (actual != c.value) {

@@ -3,9 +3,11 @@
 #include "dishes/burger/register_burger.h"
 #include "dishes/pizza/register_pizza.h"
 #include "dishes/softy/register_softy.h"
+#include "dishes/tikki/register_tikki.h"
 
 void registerDishes() {
     registerSofty();
     registerPizza();
     registerBurger();
+    registerTikki();
 }
