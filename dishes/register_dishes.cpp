@@ -1,5 +1,9 @@
 #include "dishes/register_dishes.h"
 
+#include "dishes/cake/register_cake.h"
 #include "dishes/softy/register_softy.h"
 
-void registerDishes() { registerSofty(); }
+void registerDishes() {
+    registerSofty();
+    registerCake();
+}

@@ -62,16 +62,17 @@ void BatterEggs::eggTouchMoved(const kk::Touch& touch) {
     }
 }
 
-void BatterEggs::eggTouchEnded() {
+bool BatterEggs::eggTouchEnded() {
     if (!current())
-        return;
+        return false;
     const int e = egg_index;
-    if (egg_picked && !egg_cracked[e]) {
-        putEggHome(e);
-        eggs[e]->setLocalZOrder(m_layout.z[e]);
-        egg_picked = false;
-        cracked_egg_picked = false;
-    }
+    if (!egg_picked || egg_cracked[e])
+        return false;
+    putEggHome(e);
+    eggs[e]->setLocalZOrder(m_layout.z[e]);
+    egg_picked = false;
+    cracked_egg_picked = false;
+    return true;
 }
 
 void BatterEggs::putEggHome(int e) {

@@ -51,8 +51,9 @@ protected:
     // Both drags, on every move: a whole egg cracks on the line, a cracked one is caught
     // by the spot.
     void eggTouchMoved(const kk::Touch& touch);
-    // A whole egg let go goes home; a cracked one stays where the finger left it.
-    void eggTouchEnded();
+    // A whole egg let go goes home (true: the release is handled); a cracked one stays
+    // where the finger left it.
+    bool eggTouchEnded();
     // The shells and the content of the current egg, added to `layer`; the egg hides.
     void openEgg(kk::Node& layer);
     // The opening is over and the next egg is current; true after the third, when the
