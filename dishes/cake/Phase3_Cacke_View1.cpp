@@ -12,32 +12,38 @@ kk::WeakRef<Setting_Panel> st8;
 
 using View = Phase3_Cacke_View1;
 
+// What differs between the five poured ingredients.
 struct Phase3_Cacke_View1::Ingredient {
+    struct TouchDown {
+        bool movesSpot;  // the pour spot goes to `spot`
+        float spot[2];
+        int restZ, pouringZ;  // z-orders given to the picture at rest and the pouring one (0: kept)
+    };
+    struct InBowl {
+        void (View::*atOnce)();      // shown as the pour begins
+        void (View::*later)(float);  // shown a second in
+    };
+    struct Finish {
+        void (View::*call)(float);
+        float after;
+        bool View::*opens;  // null: the next button shows instead
+        bool movesHand;
+        float handTo[2];
+        bool turnsHand;
+        float handRotation;
+        float markerPlace[2];  // the marker's place in the layout
+        int restZ;             // z-order of the picture at rest afterwards (0: kept)
+    };
+
     PourParts<View> parts;
     PourStream pour;
+    float home[2];
     // It may be picked while this flag has this value.
     bool View::*gate;
     bool gateOpenWhen;
-    float home[2];
-    // At touch-down: where the pour spot goes (when it moves) and the z-orders given to
-    // the picture at rest and the pouring picture (0: left as they are).
-    bool movesSpot;
-    float pourPoint[2];
-    int restZ, pouringZ;
-    // The bowl's contents: one shown at once (no argument) and one a second in.
-    void (View::*inBowlAtOnce)();
-    void (View::*inBowlLater)(float);
-    void (View::*finishCall)(float);
-    float finishAfter;
-    // At the finish: what opens (or the next button), where the hand and the marker go.
-    bool View::*opensNext;
-    bool showsNext;
-    bool movesHand;
-    float handTo[2];
-    bool turnsHand;
-    float handRotation;
-    float markerPlace[2];
-    int restZAfter;  // 0: left as it is
+    TouchDown down;
+    InBowl inBowl;
+    Finish finish;
 };
 
 namespace {
@@ -45,146 +51,59 @@ namespace {
 constexpr const char* kFlourSound = "Flour pouring and sugar pouring.mp3";
 constexpr const char* kLiquidSound = "Milk and choclate pour.mp3";
 
+// clang-format off
 constexpr View::Ingredient kFlour{
     {&View::flour_packet, &View::flour_marker, &View::flour_pouring, &View::flour_stream,
      &View::flour_picked, &View::flour_poured},
-    {kFlourSound,
-     {"flow_2.png", "flow_1.png", "flow_2.png", "flow_1.png", "flow_2.png", "flow_1.png"},
-     6,
-     0.5f,
-     PourEasing::None},
-    &View::flour_poured,
-    false,
-    {650, 435},
-    false,
-    {0, 0},
-    0,
-    0,
-    &View::flour_action1,
-    &View::flour_action2,
-    &View::flour_action,
-    3.0f,
+    {kFlourSound, {"flow_2.png", "flow_1.png", "flow_2.png", "flow_1.png", "flow_2.png",
+                   "flow_1.png"}, 6, 0.5f, PourEasing::None},
+    {650, 435}, &View::flour_poured, false,
+    {false, {0, 0}, 0, 0},
+    {&View::flour_action1, &View::flour_action2},
     // The hand stays hidden through the eggs.
-    &View::eggs_ready,
-    false,
-    false,
-    {0, 0},
-    false,
-    0,
-    {650, 435},
-    0};
+    {&View::flour_action, 3.0f, &View::eggs_ready, false, {0, 0}, false, 0, {650, 435}, 0}};
 constexpr View::Ingredient kSugar{
     {&View::suger_packet, &View::suger_marker, &View::suger_pouring, &View::suger_stream,
      &View::suger_picked, &View::suger_poured},
-    {kFlourSound,
-     {"suger_flow_2.png", "suger_flow_1.png", "suger_flow_2.png", "suger_flow_1.png"},
-     4,
-     0.5f,
-     PourEasing::None},
-    &View::suger_ready,
-    true,
-    {725, 373},
-    true,
-    {565, 450},
-    400,
-    0,
-    nullptr,
-    &View::suger_action1,
-    &View::suger_action,
-    2.0f,
-    &View::milk_ready,
-    false,
-    true,
-    {831, 514},
-    false,
-    0,
-    {725, 373},
-    100};
+    {kFlourSound, {"suger_flow_2.png", "suger_flow_1.png", "suger_flow_2.png",
+                   "suger_flow_1.png"}, 4, 0.5f, PourEasing::None},
+    {725, 373}, &View::suger_ready, true,
+    {true, {565, 450}, 400, 0},
+    {nullptr, &View::suger_action1},
+    {&View::suger_action, 2.0f, &View::milk_ready, true, {831, 514}, false, 0, {725, 373}, 100}};
 constexpr View::Ingredient kMilk{
     {&View::milk_bottle, &View::milk_marker, &View::milk_pouring, &View::milk_stream,
      &View::milk_picked, &View::milk_poured},
-    {kLiquidSound,
-     {"phase3_milk_flow_2.png", "phase3_milk_flow_3.png", "phase3_milk_flow_1.png",
-      "phase3_milk_flow_2.png", "phase3_milk_flow_3.png", "phase3_milk_flow_1.png"},
-     6,
-     0.2f,
-     PourEasing::BounceIn},
-    &View::milk_ready,
-    true,
-    {827, 362},
-    true,
-    {457, 516},
-    300,
-    300,
-    nullptr,
-    &View::milk_action1,
-    &View::milk_action,
-    2.0f,
-    &View::coco_ready,
-    false,
-    true,
-    {897, 430},
-    false,
-    0,
-    {827, 362},
-    0};
+    {kLiquidSound, {"phase3_milk_flow_2.png", "phase3_milk_flow_3.png", "phase3_milk_flow_1.png",
+                    "phase3_milk_flow_2.png", "phase3_milk_flow_3.png", "phase3_milk_flow_1.png"},
+     6, 0.2f, PourEasing::BounceIn},
+    {827, 362}, &View::milk_ready, true,
+    {true, {457, 516}, 300, 300},
+    {nullptr, &View::milk_action1},
+    {&View::milk_action, 2.0f, &View::coco_ready, true, {897, 430}, false, 0, {827, 362}, 0}};
 constexpr View::Ingredient kCocoa{
     {&View::coco_jar, &View::coco_marker, &View::coco_pouring, &View::coco_stream,
      &View::coco_picked, &View::coco_poured},
-    {kLiquidSound,
-     {"phase3_coco_2.png", "phase3_coco_1.png", "phase3_coco_2.png", "phase3_coco_1.png",
-      "phase3_coco_2.png", "phase3_coco_1.png"},
-     6,
-     0.2f,
-     PourEasing::SineIn},
-    &View::coco_ready,
-    true,
-    {897, 304},
-    true,
-    {536, 487},
-    300,
-    300,
-    nullptr,
-    nullptr,
-    &View::coco_action,
-    3.0f,
-    // The cocoa's marker goes back to its own place by the pour spot, not to the jar.
-    &View::vanila_ready,
-    false,
-    true,
-    {980, 325},
-    false,
-    0,
-    {540, 500},
-    0};
+    {kLiquidSound, {"phase3_coco_2.png", "phase3_coco_1.png", "phase3_coco_2.png",
+                    "phase3_coco_1.png", "phase3_coco_2.png", "phase3_coco_1.png"},
+     6, 0.2f, PourEasing::SineIn},
+    {897, 304}, &View::coco_ready, true,
+    {true, {536, 487}, 300, 300},
+    {nullptr, nullptr},
+    // Its marker goes back to its own place by the pour spot, not to the jar.
+    {&View::coco_action, 3.0f, &View::vanila_ready, true, {980, 325}, false, 0, {540, 500}, 0}};
 constexpr View::Ingredient kVanilla{
     {&View::vanila_bottle, &View::vanila_marker, &View::vanila_pouring, &View::vanila_stream,
      &View::vanila_picked, &View::vanila_poured},
-    {kLiquidSound,
-     {"phase3_vanila_flow_2.png", "phase3_vanila_flow_3.png", "phase3_vanila_flow_1.png",
-      "phase3_vanila_flow_2.png", "phase3_vanila_flow_3.png", "phase3_vanila_flow_1.png"},
-     6,
-     0.3f,
-     PourEasing::SineIn},
-    &View::vanila_ready,
-    true,
-    {983, 223},
-    true,
-    {536, 487},
-    300,
-    300,
-    nullptr,
-    nullptr,
-    &View::vanila_action,
-    3.0f,
-    nullptr,
-    true,
-    true,
-    {980, 540},
-    true,
-    0,
-    {983, 223},
-    0};
+    {kLiquidSound, {"phase3_vanila_flow_2.png", "phase3_vanila_flow_3.png",
+                    "phase3_vanila_flow_1.png", "phase3_vanila_flow_2.png",
+                    "phase3_vanila_flow_3.png", "phase3_vanila_flow_1.png"},
+     6, 0.3f, PourEasing::SineIn},
+    {983, 223}, &View::vanila_ready, true,
+    {true, {536, 487}, 300, 300},
+    {nullptr, nullptr},
+    {&View::vanila_action, 3.0f, nullptr, true, {980, 540}, true, 0, {983, 223}, 0}};
+// clang-format on
 
 // After the eggs: tried in this order at touch-down. Every drag runs on every move; a
 // release tries the flour, then the egg, then these in this order.
@@ -326,12 +245,13 @@ void Phase3_Cacke_View1::pickIngredient(const Ingredient& in) {
     hub->tap_sound();
     hand().setPosition(kHandAway);
     this->*in.parts.picked = true;
-    if (in.movesSpot)
-        pour_spot->setPosition(at(in.pourPoint[0], in.pourPoint[1]));
-    if (in.restZ)
-        (this->*in.parts.picture)->setLocalZOrder(in.restZ);
-    if (in.pouringZ)
-        (this->*in.parts.pouring)->setLocalZOrder(in.pouringZ);
+    const Ingredient::TouchDown& d = in.down;
+    if (d.movesSpot)
+        pour_spot->setPosition(at(d.spot[0], d.spot[1]));
+    if (d.restZ)
+        (this->*in.parts.picture)->setLocalZOrder(d.restZ);
+    if (d.pouringZ)
+        (this->*in.parts.pouring)->setLocalZOrder(d.pouringZ);
 }
 
 void Phase3_Cacke_View1::releaseIngredient(const Ingredient& in) {
@@ -344,29 +264,30 @@ void Phase3_Cacke_View1::releaseIngredient(const Ingredient& in) {
 
 void Phase3_Cacke_View1::startPouring(const Ingredient& in) {
     runPourStream(*(this->*in.parts.stream), in.pour);
-    if (in.inBowlAtOnce)
-        (this->*in.inBowlAtOnce)();
-    if (in.inBowlLater)
-        scheduleOnce(in.inBowlLater, 1.0f);
-    scheduleOnce(in.finishCall, in.finishAfter);
+    if (in.inBowl.atOnce)
+        (this->*in.inBowl.atOnce)();
+    if (in.inBowl.later)
+        scheduleOnce(in.inBowl.later, 1.0f);
+    scheduleOnce(in.finish.call, in.finish.after);
 }
 
 void Phase3_Cacke_View1::finishPouring(const Ingredient& in) {
-    if (in.opensNext)
-        this->*in.opensNext = true;
-    if (in.showsNext)
+    const Ingredient::Finish& f = in.finish;
+    if (f.opens)
+        this->*f.opens = true;
+    else
         next_button->setOpacity(255);
-    if (in.movesHand)
-        hand().setPosition(at(in.handTo[0], in.handTo[1]));
-    if (in.turnsHand)
-        hand().setRotation(in.handRotation);
-    (this->*in.parts.marker)->setPosition(at(in.markerPlace[0], in.markerPlace[1]));
+    if (f.movesHand)
+        hand().setPosition(at(f.handTo[0], f.handTo[1]));
+    if (f.turnsHand)
+        hand().setRotation(f.handRotation);
+    (this->*in.parts.marker)->setPosition(at(f.markerPlace[0], f.markerPlace[1]));
     // Shown again where the finger left it, it slides home.
     slideHome(*(this->*in.parts.picture), at(in.home[0], in.home[1]));
     (this->*in.parts.stream)->setOpacity(0);
     (this->*in.parts.pouring)->setOpacity(0);
-    if (in.restZAfter)
-        (this->*in.parts.picture)->setLocalZOrder(in.restZAfter);
+    if (f.restZ)
+        (this->*in.parts.picture)->setLocalZOrder(f.restZ);
 }
 
 void Phase3_Cacke_View1::flour_animation() {
