@@ -20,9 +20,9 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
         const char* name;
         Place at;
     };
-    const Target targets[] = {{"flour", kFlourHome},     {"egg 1", kEggHomes[1]},
-                              {"egg 2", kEggHomes[2]},   {"sugar", kSugarHome},
-                              {"milk", kMilkHome},       {"cocoa", kCocoaHome},
+    const Target targets[] = {{"flour", kFlourHome},    {"egg 1", kEggHomes[1]},
+                              {"egg 2", kEggHomes[2]},  {"sugar", kSugarHome},
+                              {"milk", kMilkHome},      {"cocoa", kCocoaHome},
                               {"vanilla", kVanillaHome}};
     // Once poured, the flour no longer answers; the sugar, milk, cocoa and vanilla do
     // (click, nothing moves); only the current egg answers, and none after the third.
@@ -78,10 +78,10 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
         bool View1::*poured;
     };
     const Case cases[] = {
-        {"flour", 0, kFlourHome, &View1::flour_packet, &View1::flour_marker,
-         &View1::flour_picked, &View1::flour_poured},
-        {"sugar", 2, kSugarHome, &View1::suger_packet, &View1::suger_marker,
-         &View1::suger_picked, &View1::suger_poured},
+        {"flour", 0, kFlourHome, &View1::flour_packet, &View1::flour_marker, &View1::flour_picked,
+         &View1::flour_poured},
+        {"sugar", 2, kSugarHome, &View1::suger_packet, &View1::suger_marker, &View1::suger_picked,
+         &View1::suger_poured},
         {"milk", 3, kMilkHome, &View1::milk_bottle, &View1::milk_marker, &View1::milk_picked,
          &View1::milk_poured},
         {"cocoa", 4, kCocoaHome, &View1::coco_jar, &View1::coco_marker, &View1::coco_picked,
@@ -176,17 +176,69 @@ TEST_F(BatterTest, EachPourByItsTable) {
         int restZAfter;
     };
     const Row rows[] = {
-        {"sugar", 2, kSugarHome, {565, 450}, &View1::suger_packet, &View1::suger_pouring,
-         &View1::suger_marker, &View1::suger_in_bowl, 400, 0, 2.0f, &View1::milk_ready,
-         {831, 514}, kSugarHome, 180, 100},
-        {"milk", 3, kMilkHome, {457, 516}, &View1::milk_bottle, &View1::milk_pouring,
-         &View1::milk_marker, &View1::milk_in_bowl, 300, 300, 2.0f, &View1::coco_ready,
-         {897, 430}, kMilkHome, 180, 300},
-        {"cocoa", 4, kCocoaHome, {536, 487}, &View1::coco_jar, &View1::coco_pouring,
-         &View1::coco_marker, nullptr, 300, 300, 3.0f, &View1::vanila_ready, {980, 325},
-         {540, 500}, 180, 300},
-        {"vanilla", 5, kVanillaHome, {536, 487}, &View1::vanila_bottle, &View1::vanila_pouring,
-         &View1::vanila_marker, nullptr, 300, 300, 3.0f, nullptr, {980, 540}, kVanillaHome, 0,
+        {"sugar",
+         2,
+         kSugarHome,
+         {565, 450},
+         &View1::suger_packet,
+         &View1::suger_pouring,
+         &View1::suger_marker,
+         &View1::suger_in_bowl,
+         400,
+         0,
+         2.0f,
+         &View1::milk_ready,
+         {831, 514},
+         kSugarHome,
+         180,
+         100},
+        {"milk",
+         3,
+         kMilkHome,
+         {457, 516},
+         &View1::milk_bottle,
+         &View1::milk_pouring,
+         &View1::milk_marker,
+         &View1::milk_in_bowl,
+         300,
+         300,
+         2.0f,
+         &View1::coco_ready,
+         {897, 430},
+         kMilkHome,
+         180,
+         300},
+        {"cocoa",
+         4,
+         kCocoaHome,
+         {536, 487},
+         &View1::coco_jar,
+         &View1::coco_pouring,
+         &View1::coco_marker,
+         nullptr,
+         300,
+         300,
+         3.0f,
+         &View1::vanila_ready,
+         {980, 325},
+         {540, 500},
+         180,
+         300},
+        {"vanilla",
+         5,
+         kVanillaHome,
+         {536, 487},
+         &View1::vanila_bottle,
+         &View1::vanila_pouring,
+         &View1::vanila_marker,
+         nullptr,
+         300,
+         300,
+         3.0f,
+         nullptr,
+         {980, 540},
+         kVanillaHome,
+         0,
          300},
     };
     for (const Row& r : rows) {
@@ -296,7 +348,8 @@ TEST_F(BatterTest, EveryEffectPlaysInTurnAndNoneWithSoundOff) {
         // Five ingredients and each egg's three touches.
         EXPECT_EQ(effects(kClick), 5 + 3 * 3);
         for (const kk::AudioCall& c : audio.calls) {
-            if (c.kind != kk::AudioCall::Kind::Effect) continue;
+            if (c.kind != kk::AudioCall::Kind::Effect)
+                continue;
             EXPECT_FALSE(c.loop) << c.file;
             EXPECT_FLOAT_EQ(c.value, 1) << c.file;
             EXPECT_FLOAT_EQ(c.pitch, 1) << c.file;
@@ -335,7 +388,8 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
                           {&View1::coco_action, 980, 325, 180},
                           {&View1::vanila_action, 980, 540, 0}};
     for (const Call& c : calls) {
-        if (c.callback == &View1::phase3_eggs_action1) batter->egg_index = 3;
+        if (c.callback == &View1::phase3_eggs_action1)
+            batter->egg_index = 3;
         ((*batter).*c.callback)(0);
         EXPECT_TRUE(near(hand().position(), pt(c.x, c.y)));
         EXPECT_FLOAT_EQ(hand().rotation(), c.rotation);

@@ -18,7 +18,8 @@ using game_test::near;
 template <class T>
 kk::Ref<T> running() {
     kk::Scene* s = kk::Director::instance().runningScene();
-    if (!s || s->children().empty()) return nullptr;
+    if (!s || s->children().empty())
+        return nullptr;
     return std::dynamic_pointer_cast<T>(s->children().front());
 }
 
@@ -26,7 +27,8 @@ kk::Ref<T> running() {
 inline int countPictures(const kk::Node& node, const std::string& picture) {
     int n = 0;
     for (const auto& child : node.children())
-        if (auto* s = dynamic_cast<kk::Sprite*>(child.get()); s && s->picture() == picture) ++n;
+        if (auto* s = dynamic_cast<kk::Sprite*>(child.get()); s && s->picture() == picture)
+            ++n;
     return n;
 }
 

@@ -70,7 +70,8 @@ TEST_F(CakeTest, HubShowsAStepsResultOnTheFirstBuildOnly) {
         start("Phase3_Cacke_View");
         auto second = running<Hub>();
         for (const char* p : r.pictures) {
-            if (!p) continue;
+            if (!p)
+                continue;
             EXPECT_EQ(countPictures(*first, p), 1) << p;
             EXPECT_EQ(countPictures(*second, p), 0) << p;
         }
