@@ -1,0 +1,12 @@
+"""Writes every cake dish picture as SVG under art/pictures/; art/render.sh turns them into PNGs.
+Usage: python3 art/cake/draw.py  (then art/render.sh with the files it lists)"""
+import sys
+import common
+import bowls
+
+PARTS = [bowls]
+
+if __name__ == "__main__":
+    for m in PARTS:
+        m.run()
+    print("\n".join(common.written))
