@@ -103,7 +103,7 @@ TEST_F(ChoiceTest, EveryDecorationOfEveryShape) {
                                  "Cacke Tag=======" + std::to_string(i)),
                       1);
             EXPECT_EQ(runningName(), "Phase3_Cacke_View6");
-            }
+        }
     }
 }
 

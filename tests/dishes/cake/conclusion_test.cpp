@@ -40,9 +40,12 @@ TEST_F(CakeTest, ConclusionShowsTheChosenCake) {
         int choose, tag;
         const char* picture;  // null: no cake
     };
-    const Row rows[] = {{1, 1, "phase3_round_1.png"}, {1, 8, "phase3_round_8.png"},
-                        {2, 3, "phase3_heart_3.png"}, {2, 6, "phase3_heart_6.png"},
-                        {0, 4, nullptr},              {3, 4, nullptr}};
+    const Row rows[] = {{1, 1, "phase3_round_1.png"},
+                        {1, 8, "phase3_round_8.png"},
+                        {2, 3, "phase3_heart_3.png"},
+                        {2, 6, "phase3_heart_6.png"},
+                        {0, 4, nullptr},
+                        {3, 4, nullptr}};
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.choose) + "/" + std::to_string(r.tag));
         SetUp();

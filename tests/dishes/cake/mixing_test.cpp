@@ -58,8 +58,8 @@ TEST_F(MixingTest, LooksAreChildrenOfTheBatter) {
     const struct {
         kk::Ref<kk::Sprite> Mixing::*look;
         float x, y;
-    } looks[] = {{&Mixing::mixing_2, 157, 81}, {&Mixing::mixing_3, 159, 90},
-                 {&Mixing::mixing_4, 161, 98}};
+    } looks[] = {
+        {&Mixing::mixing_2, 157, 81}, {&Mixing::mixing_3, 159, 90}, {&Mixing::mixing_4, 161, 98}};
     for (const auto& l : looks) {
         const kk::Sprite& s = *((*mixing).*l.look);
         EXPECT_EQ(s.parent(), mixing->batter.get());
@@ -69,7 +69,8 @@ TEST_F(MixingTest, LooksAreChildrenOfTheBatter) {
 }
 
 TEST_F(MixingTest, OnlyTheBatterCountsAndNextWaitsForTheTwentieth) {
-    for (Place p : {Place{972, 606}, Place{512, 700}, Place{519, 140}, Place{150, 400}}) tap(p.x, p.y);
+    for (Place p : {Place{972, 606}, Place{512, 700}, Place{519, 140}, Place{150, 400}})
+        tap(p.x, p.y);
     frames(1);
     EXPECT_EQ(mixing->mix_count, 0);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
