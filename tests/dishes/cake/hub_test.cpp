@@ -1,5 +1,6 @@
 // The cake kitchen: which tool answers at each step, where the hand waits, the step's
-// result on the counter of the first kitchen built after it, and the settings handle.
+// result on the counter of the first kitchen built after it, the settings handle, and the
+// cake's start and restart.
 #include <string>
 
 #include "app/game_state.h"
@@ -111,6 +112,47 @@ TEST_F(CakeTest, HubToolsWorkSilentlyWithSoundOff) {
     frames(1);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View1");
     EXPECT_EQ(effects(), 0);
+}
+
+// The selection screen's cake and the settings panel's restart both reset the cake and
+// open the kitchen at its first step.
+TEST_F(CakeTest, TheCakeStartsAndRestartsOnItsKitchen) {
+    auto dirty = [] {
+        cacke_panel_selection = 3;
+        cacke_tool_selection = 2;
+        cacke_choose = 2;
+        cacke_tag = 5;
+        is_open_cacke_panel = true;
+    };
+    auto expectReset = [this] {
+        EXPECT_EQ(runningName(), "Phase3_Cacke_View");
+        EXPECT_EQ(Phase_Selection, 3);
+        EXPECT_EQ(cacke_panel_selection, 1);
+        EXPECT_EQ(cacke_tool_selection, 0);
+        EXPECT_EQ(cacke_choose, 0);
+        EXPECT_EQ(cacke_tag, 0);
+        EXPECT_FALSE(is_open_cacke_panel);
+        auto hub = running<Hub>();
+        ASSERT_TRUE(hub);
+        EXPECT_TRUE(near(hub->panel_hand->position(), pt(307, 651)));
+    };
+    lockscene = 4;
+    start("Level_Screen");
+    dirty();
+    Phase_Selection = 1;
+    tap(311, 198);
+    seconds(1.2f);
+    expectReset();
+
+    // Restart from the decoration choice, where the backdrop ignores touches.
+    cacke_choose = 2;
+    start("Phase3_Cacke_View5");
+    dirty();
+    tap(81, 606);  // the settings button lays the panel out
+    seconds(0.2f);
+    tap(81, 358);  // restart
+    frames(1);
+    expectReset();
 }
 
 }  // namespace
