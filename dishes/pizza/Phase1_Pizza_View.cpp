@@ -159,7 +159,8 @@ bool Phase1_Pizza_View::init() {
     white_salt_pouring = addMarker("white_salt_1.png", 167, 383, 100);
     ketchup_bottle = addPicture("katch_up_2.png", kKetchupHome[0], kKetchupHome[1], 1, 100);
     ketchup_squeezing = addMarker("katch_up_1.png", kKetchupHome[0], kKetchupHome[1], 100);
-    probe = addPicture("home.png", kKetchupHome[0], kKetchupHome[1]);
+    // Used only for its box, like the other hit areas; it must not show as a home button.
+    probe = addMarker("home.png", kKetchupHome[0], kKetchupHome[1]);
     next_button = addMarker("next.png", 972, 606);
     shelf = addPicture("phase1_panel.png", 504, 707);
     onion = addPicture("onion.png", 233, 707);
