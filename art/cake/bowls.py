@@ -212,8 +212,8 @@ def tin():
     raw += ellipse(80, 30, 14, 4, "#c9a07c", "none", 0, ' opacity="0.8"')
     write("phase3_oven_back_1", 230, 88, raw)
 
-    half = cake_piece(236, 108, 40, 12, "#8a5634", "#a06a42",
-                      '<path d="M70,36 Q118,24 166,36" fill="none" stroke="#c08a5e" stroke-width="6" stroke-linecap="round"/>')
+    half = cake_piece(236, 108, 36, 26, "#8a5634", "#a87048",
+                      '<path d="M66,26 Q118,8 170,26" fill="none" stroke="#c08a5e" stroke-width="6" stroke-linecap="round"/>')
     write("phase3_oven_back_2", 236, 108, half)
     crack = ('<path d="M74,34 L96,26 L112,34 L130,24 L150,32 L170,28" fill="none" stroke="%s" stroke-width="5" '
              'stroke-linecap="round" stroke-linejoin="round"/>' % "#4a2a18")

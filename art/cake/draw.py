@@ -5,8 +5,10 @@ sys.dont_write_bytecode = True
 import common
 import bowls
 import ingredients
+import cakes
+import extras
 
-PARTS = [bowls, ingredients]
+PARTS = [bowls, ingredients, cakes, extras]
 
 if __name__ == "__main__":
     for m in PARTS:
