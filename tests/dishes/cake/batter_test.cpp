@@ -15,7 +15,7 @@ constexpr const char* kClick = "Selection button.mp3";
 const kk::Vec2 kAway{-10000, -1000};  // screen points
 
 // Which of the touchable things answers a touch (plays the click) at each stage.
-TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
+TEST_F(CakeBatterTest, OnlyTheOpenIngredientAnswers) {
     struct Target {
         const char* name;
         Place at;
@@ -26,6 +26,7 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
                               {"vanilla", kVanillaHome}};
     // Once poured, the flour no longer answers; the sugar, milk, cocoa and vanilla do
     // (click, nothing moves); only the current egg answers, and none after the third.
+    // clang-format off
     const bool answers[7][7] = {
         // flour  egg 1  egg 2  sugar  milk   cocoa  vanilla
         {true, false, false, false, false, false, false},  // nothing in
@@ -36,6 +37,7 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
         {false, false, false, true, true, true, true},     // cocoa in
         {false, false, false, true, true, true, true},     // vanilla in
     };
+    // clang-format on
     for (int stage = 0; stage <= 6; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         freshBatter();
@@ -49,7 +51,7 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
     }
 }
 
-TEST_F(BatterTest, EggsWaitForTheFlourToFinish) {
+TEST_F(CakeBatterTest, EggsWaitForTheFlourToFinish) {
     drag(kFlourHome.x, kFlourHome.y, 457, 516);
     ASSERT_TRUE(batter->flour_poured);
     seconds(2.8f);
@@ -67,7 +69,7 @@ TEST_F(BatterTest, EggsWaitForTheFlourToFinish) {
 
 // A drag let go short of the pour spot: the picture jumps home, its marker stays where the
 // finger left it and follows the next drag again.
-TEST_F(BatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
+TEST_F(CakeBatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
     struct Case {
         const char* name;
         int stage;
@@ -77,11 +79,12 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
         bool View1::*picked;
         bool View1::*poured;
     };
+    // clang-format off
     const Case cases[] = {
-        {"flour", 0, kFlourHome, &View1::flour_packet, &View1::flour_marker, &View1::flour_picked,
-         &View1::flour_poured},
-        {"sugar", 2, kSugarHome, &View1::suger_packet, &View1::suger_marker, &View1::suger_picked,
-         &View1::suger_poured},
+        {"flour", 0, kFlourHome, &View1::flour_packet, &View1::flour_marker,
+         &View1::flour_picked, &View1::flour_poured},
+        {"sugar", 2, kSugarHome, &View1::suger_packet, &View1::suger_marker,
+         &View1::suger_picked, &View1::suger_poured},
         {"milk", 3, kMilkHome, &View1::milk_bottle, &View1::milk_marker, &View1::milk_picked,
          &View1::milk_poured},
         {"cocoa", 4, kCocoaHome, &View1::coco_jar, &View1::coco_marker, &View1::coco_picked,
@@ -89,6 +92,7 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
         {"vanilla", 5, kVanillaHome, &View1::vanila_bottle, &View1::vanila_marker,
          &View1::vanila_picked, &View1::vanila_poured},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshBatter();
@@ -116,7 +120,7 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
     }
 }
 
-TEST_F(BatterTest, FlourPoursWhileTheFingerIsDownThenFinishes) {
+TEST_F(CakeBatterTest, FlourPoursWhileTheFingerIsDownThenFinishes) {
     const std::string pour = "Flour pouring and sugar pouring.mp3";
     down(kFlourHome.x, kFlourHome.y);
     // Towards the pour spot; the first move whose marker meets the spot starts the pour.
@@ -159,7 +163,7 @@ TEST_F(BatterTest, FlourPoursWhileTheFingerIsDownThenFinishes) {
 }
 
 // What each pour shows and sets: the touch-down's spot and z-orders, the bowl, the finish.
-TEST_F(BatterTest, EachPourByItsTable) {
+TEST_F(CakeBatterTest, EachPourByItsTable) {
     struct Row {
         const char* name;
         int stage;
@@ -175,72 +179,22 @@ TEST_F(BatterTest, EachPourByItsTable) {
         float handRotation;
         int restZAfter;
     };
+    // clang-format off
     const Row rows[] = {
-        {"sugar",
-         2,
-         kSugarHome,
-         {565, 450},
-         &View1::suger_packet,
-         &View1::suger_pouring,
-         &View1::suger_marker,
-         &View1::suger_in_bowl,
-         400,
-         0,
-         2.0f,
-         &View1::milk_ready,
-         {831, 514},
-         kSugarHome,
-         180,
-         100},
-        {"milk",
-         3,
-         kMilkHome,
-         {457, 516},
-         &View1::milk_bottle,
-         &View1::milk_pouring,
-         &View1::milk_marker,
-         &View1::milk_in_bowl,
-         300,
-         300,
-         2.0f,
-         &View1::coco_ready,
-         {897, 430},
-         kMilkHome,
-         180,
-         300},
-        {"cocoa",
-         4,
-         kCocoaHome,
-         {536, 487},
-         &View1::coco_jar,
-         &View1::coco_pouring,
-         &View1::coco_marker,
-         nullptr,
-         300,
-         300,
-         3.0f,
-         &View1::vanila_ready,
-         {980, 325},
-         {540, 500},
-         180,
-         300},
-        {"vanilla",
-         5,
-         kVanillaHome,
-         {536, 487},
-         &View1::vanila_bottle,
-         &View1::vanila_pouring,
-         &View1::vanila_marker,
-         nullptr,
-         300,
-         300,
-         3.0f,
-         nullptr,
-         {980, 540},
-         kVanillaHome,
-         0,
+        {"sugar", 2, kSugarHome, {565, 450}, &View1::suger_packet, &View1::suger_pouring,
+         &View1::suger_marker, &View1::suger_in_bowl, 400, 0, 2.0f, &View1::milk_ready,
+         {831, 514}, kSugarHome, 180, 100},
+        {"milk", 3, kMilkHome, {457, 516}, &View1::milk_bottle, &View1::milk_pouring,
+         &View1::milk_marker, &View1::milk_in_bowl, 300, 300, 2.0f, &View1::coco_ready,
+         {897, 430}, kMilkHome, 180, 300},
+        {"cocoa", 4, kCocoaHome, {536, 487}, &View1::coco_jar, &View1::coco_pouring,
+         &View1::coco_marker, nullptr, 300, 300, 3.0f, &View1::vanila_ready, {980, 325},
+         {540, 500}, 180, 300},
+        {"vanilla", 5, kVanillaHome, {536, 487}, &View1::vanila_bottle, &View1::vanila_pouring,
+         &View1::vanila_marker, nullptr, 300, 300, 3.0f, nullptr, {980, 540}, kVanillaHome, 0,
          300},
     };
+    // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         freshBatter();
@@ -273,7 +227,7 @@ TEST_F(BatterTest, EachPourByItsTable) {
 }
 
 // Touched again after its pour, an ingredient clicks and hides the hand, and nothing moves.
-TEST_F(BatterTest, APouredIngredientTouchedAgainHidesTheHand) {
+TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHand) {
     reach(4);  // the milk is in; the hand points at the cocoa
     ASSERT_TRUE(near(hand().position(), pt(897, 430)));
     const int clicks = effects(kClick);
@@ -289,7 +243,7 @@ TEST_F(BatterTest, APouredIngredientTouchedAgainHidesTheHand) {
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }
 
-TEST_F(BatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
+TEST_F(CakeBatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
     tap(972, 606);
     frames(2);
     EXPECT_EQ(effects(kClick), 0);
@@ -309,7 +263,7 @@ TEST_F(BatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
 }
 
 // The kitchen's bowl stays live under the batter: a tap there starts the step afresh.
-TEST_F(BatterTest, EmbeddedKitchenRestartsTheBatter) {
+TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
     for (int stage : {0, 2, 5}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         freshBatter();
@@ -330,7 +284,7 @@ TEST_F(BatterTest, EmbeddedKitchenRestartsTheBatter) {
     }
 }
 
-TEST_F(BatterTest, EveryEffectPlaysInTurnAndNoneWithSoundOff) {
+TEST_F(CakeBatterTest, EveryEffectPlaysInTurnAndNoneWithSoundOff) {
     for (int on : {1, 0}) {
         SCOPED_TRACE("sound " + std::to_string(on));
         freshBatter();
@@ -361,7 +315,7 @@ TEST_F(BatterTest, EveryEffectPlaysInTurnAndNoneWithSoundOff) {
 // Another batter built later (one discarded on the same touch, or one that the kitchen's
 // bowl starts) takes over cak and st8; this scene's callbacks still move this scene's
 // hand only.
-TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
+TEST_F(CakeBatterTest, CallbacksNeverReachAnotherBattersHand) {
     reach(1);
     drag(kEggHomes[1].x, kEggHomes[1].y, kRim.x, kRim.y);
     drag(kEggHomes[1].x, kEggHomes[1].y, kEggSpot.x, kEggSpot.y);
@@ -407,7 +361,7 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
 }
 
 // The scene that the kitchen's bowl replaces this one by gets no call from the old one.
-TEST_F(BatterTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
+TEST_F(CakeBatterTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
     drag(kFlourHome.x, kFlourHome.y, 457, 516);
     tap(302, 707);
     frames(1);

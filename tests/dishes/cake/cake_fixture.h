@@ -42,7 +42,7 @@ constexpr Place kEggHomes[4] = {{0, 0}, {184, 403}, {130, 343}, {91, 393}};
 constexpr Place kRim{300, 330}, kEggSpot{409, 459};
 
 // The batter scene running, with the gestures that put each thing in.
-class BatterTest : public CakeTest {
+class CakeBatterTest : public CakeTest {
 protected:
     using View1 = Phase3_Cacke_View1;
     void SetUp() override { freshBatter(); }

@@ -22,7 +22,7 @@ constexpr Place kRoundCake{381, 707}, kHeartCake{613, 707};
 constexpr Place kChoices[9] = {{0, 0},     {330, 609}, {334, 468}, {346, 319}, {349, 173},
                                {674, 609}, {684, 468}, {689, 319}, {711, 173}};
 
-class ChoiceTest : public CakeTest {
+class CakeChoiceTest : public CakeTest {
 protected:
     void SetUp() override {
         CakeTest::SetUp();
@@ -44,7 +44,7 @@ private:
 };
 
 // The hand points at the round cake, but either shape is taken at once.
-TEST_F(ChoiceTest, EitherShapeIsTaken) {
+TEST_F(CakeChoiceTest, EitherShapeIsTaken) {
     const struct {
         Place at;
         int shape;
@@ -72,7 +72,7 @@ TEST_F(ChoiceTest, EitherShapeIsTaken) {
 }
 
 // Each of the eight choices of each shape, with sound on and off.
-TEST_F(ChoiceTest, EveryDecorationOfEveryShape) {
+TEST_F(CakeChoiceTest, EveryDecorationOfEveryShape) {
     for (int shape = 1; shape <= 2; ++shape) {
         for (int i = 1; i <= 8; ++i) {
             SCOPED_TRACE("shape " + std::to_string(shape) + ", decoration " + std::to_string(i));
@@ -109,7 +109,7 @@ TEST_F(ChoiceTest, EveryDecorationOfEveryShape) {
 
 // The shape choice lies under the decorations with its hand away; while
 // is_open_cacke_panel is set it ignores touches, here and wherever it is built.
-TEST_F(ChoiceTest, TheBackdropIgnoresTouches) {
+TEST_F(CakeChoiceTest, TheBackdropIgnoresTouches) {
     cacke_choose = 1;
     start("Phase3_Cacke_View5");
     auto deco = running<Decoration>();
@@ -138,7 +138,7 @@ TEST_F(ChoiceTest, TheBackdropIgnoresTouches) {
 }
 
 // With no shape chosen there is nothing to choose.
-TEST_F(ChoiceTest, NoShapeNoChoices) {
+TEST_F(CakeChoiceTest, NoShapeNoChoices) {
     start("Phase3_Cacke_View5");
     auto deco = running<Decoration>();
     for (int i = 1; i <= 8; ++i) {
@@ -153,7 +153,7 @@ TEST_F(ChoiceTest, NoShapeNoChoices) {
 
 // A decoration scene built and thrown away takes cak1 over; the running one still clicks
 // through its own backdrop.
-TEST_F(ChoiceTest, TheDecorationClicksThroughItsOwnBackdrop) {
+TEST_F(CakeChoiceTest, TheDecorationClicksThroughItsOwnBackdrop) {
     cacke_choose = 2;
     start("Phase3_Cacke_View5");
     makeScreen("Phase3_Cacke_View5");

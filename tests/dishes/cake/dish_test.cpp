@@ -7,7 +7,7 @@
 namespace cake_test {
 namespace {
 
-class DishTest : public BatterTest {
+class CakeDishTest : public CakeBatterTest {
 protected:
     void SetUp() override { CakeTest::SetUp(); }
     // From the selection screen with the cake open to the finished cake and back.
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(DishTest, TheWholeCakeWithSoundOnAndOff) {
+TEST_F(CakeDishTest, TheWholeCakeWithSoundOnAndOff) {
     makeTheCake(1, 4);
     EXPECT_GT(effects("Microwave close.mp3"), 0);
     EXPECT_GT(effects("Egg crack.mp3"), 0);

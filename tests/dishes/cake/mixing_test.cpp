@@ -13,7 +13,7 @@ namespace {
 using Mixing = Phase3_Cacke_View2;
 constexpr Place kBatter{509, 249};
 
-class MixingTest : public CakeTest {
+class CakeMixingTest : public CakeTest {
 protected:
     void SetUp() override {
         CakeTest::SetUp();
@@ -27,7 +27,7 @@ protected:
     kk::Ref<Mixing> mixing;
 };
 
-TEST_F(MixingTest, LooksByCount) {
+TEST_F(CakeMixingTest, LooksByCount) {
     EXPECT_EQ(Phase_Selection, 3);
     EXPECT_TRUE(near(mixing->hand->position(), pt(519, 411)));
     EXPECT_FLOAT_EQ(mixing->hand->rotation(), 180);
@@ -52,7 +52,7 @@ TEST_F(MixingTest, LooksByCount) {
 }
 
 // The smoother looks lie on the batter, in its own space and at its factor once more.
-TEST_F(MixingTest, LooksAreChildrenOfTheBatter) {
+TEST_F(CakeMixingTest, LooksAreChildrenOfTheBatter) {
     const float factor = (1.0f + 1.0f) * 0.8f / 2;
     EXPECT_FLOAT_EQ(mixing->batter->scaleX(), factor);
     const struct {
@@ -68,7 +68,7 @@ TEST_F(MixingTest, LooksAreChildrenOfTheBatter) {
     }
 }
 
-TEST_F(MixingTest, OnlyTheBatterCountsAndNextWaitsForTheTwentieth) {
+TEST_F(CakeMixingTest, OnlyTheBatterCountsAndNextWaitsForTheTwentieth) {
     for (Place p : {Place{972, 606}, Place{512, 700}, Place{519, 140}, Place{150, 400}})
         tap(p.x, p.y);
     frames(1);

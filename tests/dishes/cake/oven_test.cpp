@@ -18,7 +18,7 @@ constexpr const char* kClose = "Microwave close.mp3";
 constexpr const char* kRun = "Microwave oven start and stop.mp3";
 const kk::Vec2 kParked{-10000, -1000};  // screen points
 
-class OvenTest : public CakeTest {
+class CakeOvenTest : public CakeTest {
 protected:
     void SetUp() override {
         CakeTest::SetUp();
@@ -38,7 +38,7 @@ protected:
 };
 
 // A normal run, second by second.
-TEST_F(OvenTest, Timeline) {
+TEST_F(CakeOvenTest, Timeline) {
     EXPECT_EQ(Phase_Selection, 3);
     EXPECT_EQ(st7.lock(), oven->panel);
     expectHand(629, 342, 0);
@@ -114,7 +114,7 @@ TEST_F(OvenTest, Timeline) {
     EXPECT_TRUE(near(hub->panel_hand->position(), pt(723, 651)));
 }
 
-TEST_F(OvenTest, DoorTapsBeforeTheSwitchOffAndNextBeforeItShowsDoNothing) {
+TEST_F(CakeOvenTest, DoorTapsBeforeTheSwitchOffAndNextBeforeItShowsDoNothing) {
     tapAt(kNext);
     tapAt(kDoor);
     const int clicks = effects("Selection button.mp3");
@@ -143,7 +143,7 @@ TEST_F(OvenTest, DoorTapsBeforeTheSwitchOffAndNextBeforeItShowsDoNothing) {
 
 // The switch answers before anything is in the oven: the cake bakes in a transparent tin,
 // and opening the door later shows it baked.
-TEST_F(OvenTest, TheSwitchIsNotTiedToTheDoor) {
+TEST_F(CakeOvenTest, TheSwitchIsNotTiedToTheDoor) {
     tapAt(kSwitch);
     seconds(3.1f);
     EXPECT_TRUE(oven->cake_baked);
@@ -159,7 +159,7 @@ TEST_F(OvenTest, TheSwitchIsNotTiedToTheDoor) {
 // A second on tap before the cake is baked leaves a status action pending past the first
 // bake. Once the oven is switched off it and its stages do nothing: no sound, no bar, no
 // hand sent back to the switch.
-TEST_F(OvenTest, StagesDueAfterTheSwitchOffDoNothing) {
+TEST_F(CakeOvenTest, StagesDueAfterTheSwitchOffDoNothing) {
     tapAt(kDoor);
     seconds(2.1f);
     tapAt(kSwitch);
@@ -182,7 +182,7 @@ TEST_F(OvenTest, StagesDueAfterTheSwitchOffDoNothing) {
     EXPECT_EQ(runningName(), "Phase3_Cacke_View");
 }
 
-TEST_F(OvenTest, RepeatedOnTapsRepeatTheOnStep) {
+TEST_F(CakeOvenTest, RepeatedOnTapsRepeatTheOnStep) {
     const int clicks = effects("Selection button.mp3");
     tapAt(kSwitch);
     seconds(0.5f);
@@ -199,7 +199,7 @@ TEST_F(OvenTest, RepeatedOnTapsRepeatTheOnStep) {
     EXPECT_TRUE(oven->oven_switched_off);
 }
 
-TEST_F(OvenTest, SilentWithSoundOff) {
+TEST_F(CakeOvenTest, SilentWithSoundOff) {
     sound = 0;
     tapAt(kDoor);
     seconds(2.1f);
