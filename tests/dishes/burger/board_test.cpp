@@ -351,8 +351,6 @@ TEST_F(BoardTest, NextOnlyWhenBothAreCutThenTheAssembly) {
     EXPECT_TRUE(board->panel->is_panel_closed);
     EXPECT_TRUE(near(board->hand->position(), {-10000, -1000}));
     frames(1);
-    if (!isScreenRegistered("Phase2_Burger_View1"))
-        GTEST_SKIP() << "no assembly yet";
     EXPECT_EQ(runningName(), "Phase2_Burger_View1");
 }
 
