@@ -175,12 +175,25 @@ def coriander_leaf(cx, cy, s, rot=0, sw=3):
     return g + "</g>"
 
 
+# A piece's box is what meets the pizza zone when the finger lifts. The hand's sweep ends
+# just above the dough (y 441 and 431), so the box reaches 115 below and above the piece:
+# a piece let go where the hand shows still lands, while one left on the shelf (y 657 and
+# up) stays clear of the zone's top edge at 345. The box is only 70 wide, so sideways a
+# piece lands where the dough is (x 376 to 706). The piece itself is drawn in the middle.
+PIECE_W, PIECE_H = 70, 230
+
+
+def piece(name, w, h, body):
+    dx, dy = (PIECE_W - w) / 2, (PIECE_H - h) / 2
+    svg(name, PIECE_W, PIECE_H, f'<g transform="translate({dx:g} {dy:g})">{body}</g>')
+
+
 def pieces():
-    svg("Veg_onion", 50, 50, onion_ring(25, 25, 22))
-    svg("Veg_tomato", 50, 50, tomato_slice(25, 25, 22))
-    svg("Veg_kiwi", 50, 50, kiwi_slice(25, 25, 22))
-    svg("Veg_olive", 34, 34, olive_ring(17, 17, 14))
-    svg("Veg_corianderindian", 48, 46, coriander_leaf(24, 25, 1.05))
+    piece("Veg_onion", 50, 50, onion_ring(25, 25, 22))
+    piece("Veg_tomato", 50, 50, tomato_slice(25, 25, 22))
+    piece("Veg_kiwi", 50, 50, kiwi_slice(25, 25, 22))
+    piece("Veg_olive", 34, 34, olive_ring(17, 17, 14))
+    piece("Veg_corianderindian", 48, 46, coriander_leaf(24, 25, 1.05))
 
 
 # ---------------------------------------------------------------- shelf sources (110 x 100)

@@ -1,6 +1,7 @@
 // The pizza toppings: which source answers at each stage, the dough, pieces that land or
 // miss, the sixth piece, the ketchup's splashes, the salts on overlap, the hand's hints
 // and the next button.
+#include <cmath>
 #include <string>
 
 #include "app/game_state.h"
@@ -225,6 +226,59 @@ TEST_F(ToppingsTest, HandShowsEachNextStep) {
     EXPECT_FLOAT_EQ(hand().rotation(), 0);
     EXPECT_TRUE(hand().isVisible());
     EXPECT_EQ(hand().numberOfRunningActions(), 1u);
+}
+
+// A child who follows the hand: each drag starts on the middle of what the last hint
+// swept from and ends where the sweep stops, under the hand's middle or under its
+// fingertip, on a 4:3 and a 16:9 screen. Every piece, splash and sprinkle must land, so
+// the boxes of the pieces and the probe reach the pizza zone from the hints' ends.
+TEST_F(ToppingsTest, DragsEndingWhereTheHandPointsLand) {
+    struct Step {
+        Spot from;
+        int drags;
+    };
+    const Step steps[] = {{kSources[0], 6}, {kSources[1], 6}, {kSources[2], 6},
+                          {kSources[3], 6}, {kSources[4], 6}, {kKetchup, 2},
+                          {kBlackSalt, 1},  {kWhiteSalt, 1}};
+    const kk::Size sizes[] = {{1024, 768}, {1280, 720}};
+    for (const kk::Size& size : sizes) {
+        for (bool fingertip : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) +
+                         (fingertip ? " fingertip" : " middle of the hand"));
+            backend = kk::HeadlessBackend(size);
+            fresh();
+            finish(1);
+            for (const Step& step : steps) {
+                SCOPED_TRACE(step.from.name);
+                // The sweep's end: the last place the hand shows before it hides.
+                kk::Vec2 end{-1, -1};
+                float angle = 0;
+                auto onScreen = [&] {
+                    const kk::Vec2 p = design(hand().position());
+                    return hand().isVisible() && p.x > 0 && p.x < 1024 && p.y > 0 && p.y < 768;
+                };
+                for (int f = 0; f < 300 && !onScreen(); ++f) frames(1);
+                for (int f = 0; f < 300 && onScreen(); ++f) {
+                    end = design(hand().position());
+                    angle = hand().rotation();
+                    frames(1);
+                }
+                ASSERT_GT(end.x, 0) << "no hint";
+                if (fingertip) {
+                    // Half the hand's height along where it points (0 is up, clockwise).
+                    const float r = angle * 3.14159265f / 180;
+                    end = {end.x + 50 * std::sin(r), end.y + 50 * std::cos(r)};
+                }
+                for (int k = 0; k < step.drags; ++k)
+                    drag(step.from.x, step.from.y, end.x, end.y);
+            }
+            EXPECT_TRUE(view->coriander_placed);
+            EXPECT_TRUE(view->ketchup_placed);
+            EXPECT_TRUE(view->white_salt_placed);
+            EXPECT_EQ(view->next_button->opacity(), 255);
+        }
+    }
+    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 TEST_F(ToppingsTest, KetchupSplashesLandOnTheirTwoPlaces) {
