@@ -72,9 +72,11 @@ public:
     void start(Node* t) override {
         TimedAction::start(t);
         m_from = t->rotation();
+        // The shorter way round; a half turn goes the way the angles run, so a turn from 0
+        // to -180 passes -90 (anticlockwise) and one from 0 to 180 passes 90.
         float diff = std::fmod(m_to - m_from, 360.0f);
         if (diff > 180) diff -= 360;
-        if (diff <= -180) diff += 360;
+        if (diff < -180) diff += 360;
         m_diff = diff;
     }
     void update(float t) override {
