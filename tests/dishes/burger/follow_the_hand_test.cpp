@@ -16,9 +16,9 @@ using Board = Phase2_Burger_View;
 using Assembly = Phase2_Burger_View1;
 
 enum class Gesture {
-    ToHand,     // drag from the middle of `from` to where the hand's sweep ends
-    ToLine,     // drag the knife from its middle to the guide line (no hint between cuts)
-    TapKnife,   // tap the knife in hand where it stopped, and let the cut show
+    ToHand,    // drag from the middle of `from` to where the hand's sweep ends
+    ToLine,    // drag the knife from its middle to the guide line (no hint between cuts)
+    TapKnife,  // tap the knife in hand where it stopped, and let the cut show
 };
 
 template <class Scene>
@@ -26,27 +26,26 @@ struct Step {
     const char* name;
     Gesture gesture;
     kk::Ref<kk::Sprite> Scene::*from;  // what is dragged (ToHand)
-    bool Scene::*done;                 // set once the step is complete (null: checked later)
+    bool Scene::*done;                 // set once the step is complete, if given
 };
 
 using BoardStep = Step<Board>;
-const BoardStep kOnion[] = {
-    {"onion to the board", Gesture::ToHand, &Board::onion_1, &Board::onion_taken},
-    {"knife to the onion", Gesture::ToHand, &Board::knife_at_rest, nullptr},
+const BoardStep kOnion{"onion to the board", Gesture::ToHand, &Board::onion_1, &Board::onion_taken};
+const BoardStep kTomato{"tomato to the board", Gesture::ToHand, &Board::tomato_1,
+                        &Board::tomato_taken};
+// After either vegetable: the knife as the hand shows, and five cuts (the counts are
+// checked after them).
+const BoardStep kCuts[] = {
+    {"knife to the board", Gesture::ToHand, &Board::knife_at_rest, nullptr},
     {"cut 1", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 2", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 3", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 4", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 5", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-};
-const BoardStep kTomato[] = {
-    {"tomato to the board", Gesture::ToHand, &Board::tomato_1, &Board::tomato_taken},
-    {"knife to the tomato", Gesture::ToHand, &Board::knife_at_rest, nullptr},
-    {"cut 1", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 2", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 3", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 4", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
-    {"cut 5", Gesture::ToLine, nullptr, nullptr},  {"", Gesture::TapKnife, nullptr, nullptr},
+    {"cut 2", Gesture::ToLine, nullptr, nullptr},
+    {"", Gesture::TapKnife, nullptr, nullptr},
+    {"cut 3", Gesture::ToLine, nullptr, nullptr},
+    {"", Gesture::TapKnife, nullptr, nullptr},
+    {"cut 4", Gesture::ToLine, nullptr, nullptr},
+    {"", Gesture::TapKnife, nullptr, nullptr},
+    {"cut 5", Gesture::ToLine, nullptr, nullptr},
+    {"", Gesture::TapKnife, nullptr, nullptr},
 };
 
 using AssemblyStep = Step<Assembly>;
@@ -129,9 +128,12 @@ TEST_F(FollowTheHandTest, EveryStepCompletesAtBothSizes) {
             start("Phase2_Burger_View");
             auto board = running<Board>();
             ASSERT_TRUE(board);
-            play(*board, kOnion, static_cast<int>(std::size(kOnion)), fingertip);
+            const int cuts = static_cast<int>(std::size(kCuts));
+            play(*board, &kOnion, 1, fingertip);
+            play(*board, kCuts, cuts, fingertip);
             EXPECT_EQ(board->onion_cut_count, 5);
-            play(*board, kTomato, static_cast<int>(std::size(kTomato)), fingertip);
+            play(*board, &kTomato, 1, fingertip);
+            play(*board, kCuts, cuts, fingertip);
             EXPECT_EQ(board->tomato_cut_count, 5);
             seconds(1.1f);
             ASSERT_EQ(board->next_button->opacity(), 255);
@@ -139,7 +141,9 @@ TEST_F(FollowTheHandTest, EveryStepCompletesAtBothSizes) {
 
             auto assembly = running<Assembly>();
             ASSERT_TRUE(assembly);
+            const int slices = effects("Burger slice.mp3");
             play(*assembly, kAssembly, static_cast<int>(std::size(kAssembly)), fingertip);
+            EXPECT_EQ(effects("Burger slice.mp3") - slices, 1) << "the knife met one line only";
             tapNext(assembly->next_button);
             EXPECT_EQ(runningName(), "Phase2_Burger_View2");
         }
