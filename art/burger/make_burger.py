@@ -80,6 +80,16 @@ CARRIED_H = 300
 FILLING_H = 220
 
 
+# The top half, carried from the serving plate towards the lower plate where the hand shows,
+# is set aside when the box of "top_burger.png" (which travels with it) touches the upper
+# plate (bottom edge at y 290). The straight way from the top half to the hand's end
+# passes under that plate's corner: 90 high, the box touched it along 15 units of the way
+# only, so a drag made of a dozen moves could step over it and never land. 150 high, it
+# touches along a third of the way, while one carried straight to the lower plate's middle
+# still stays clear of the upper plate.
+TOP_ASIDE_H = 150
+
+
 def write(name, text):
     with open(os.path.join(PICS, name + ".svg"), "w") as fh:
         fh.write(text)
@@ -512,9 +522,9 @@ def bun_bottom(x0, y0, w, h):
     return "".join(out)
 
 
-def top_half():
+def top_half(box_h=None):
     # 210 x 90: the top half of the bun, as big as it shows on the serving plate
-    return svg(210, 90, bun_top(3, 3, 204, 84), BUN_DEFS)
+    return boxed(210, 90, bun_top(3, 3, 204, 84), box_h, BUN_DEFS)
 
 
 def bottom_half():
@@ -779,7 +789,7 @@ def main():
     write("plate", plate(220, 150, "#ffcc33", 24, 5))
     write("dwn_burger", bottom_half())
     write("phase2_top_burger", top_half())
-    write("top_burger", top_half())
+    write("top_burger", top_half(TOP_ASIDE_H))
     write("full_burger", full_bun())
     write("Phase2_tiki", patty(120, 60))
     write("tiki", patty(204, 48, sh=False))

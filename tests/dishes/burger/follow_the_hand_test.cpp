@@ -63,6 +63,9 @@ const AssemblyStep kAssembly[] = {
 
 class FollowTheHandTest : public BurgerTest {
 protected:
+    // Each drag is a straight path made of this many moves.
+    int moves = 20;
+
     // Where the running hint's sweep ends: the last place the hand shows before it hides,
     // moved to the fingertip (half the hand's height along where it points, 0 is up,
     // clockwise) when asked. {-1, -1} when no hint comes.
@@ -95,12 +98,12 @@ protected:
                 const kk::Vec2 from = designOf(scene.*step.from);
                 const kk::Vec2 to = sweepEnd(scene.hand, fingertip);
                 ASSERT_GT(to.x, 0) << "no hint";
-                drag(from.x, from.y, to.x, to.y);
+                drag(from.x, from.y, to.x, to.y, moves);
             } else if constexpr (std::is_same_v<Scene, Board>) {
                 const kk::Vec2 knife = designOf(scene.knife_in_hand);
                 if (step.gesture == Gesture::ToLine) {
                     const kk::Vec2 line = designOf(scene.guide_line);
-                    drag(knife.x, knife.y, line.x, line.y);
+                    drag(knife.x, knife.y, line.x, line.y, moves);
                 } else if (step.gesture == Gesture::TapKnife) {
                     tap(knife.x, knife.y);
                     seconds(1.05f);
@@ -120,9 +123,13 @@ protected:
 TEST_F(FollowTheHandTest, EveryStepCompletesAtBothSizes) {
     const kk::Size sizes[] = {{1024, 768}, {1280, 720}};
     for (const kk::Size& size : sizes) {
-        for (bool fingertip : {false, true}) {
+        for (int k = 0; k < 4; ++k) {
+            // A dozen moves still land the top half on the upper plate's corner.
+            const bool fingertip = k % 2 == 1;
+            moves = k < 2 ? 20 : 12;
             SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) +
-                         (fingertip ? " fingertip" : " middle of the hand"));
+                         (fingertip ? " fingertip, " : " middle of the hand, ") +
+                         std::to_string(moves) + " moves");
             backend = kk::HeadlessBackend(size);
             BurgerTest::SetUp();
             start("Phase2_Burger_View");
