@@ -116,7 +116,11 @@ TEST_F(CakeDishTest, PlainGesturesFromThePartsGeometryDoEveryStep) {
         SCOPED_TRACE(std::to_string(static_cast<int>(size.width)));
         backend = kk::HeadlessBackend(size);
         SetUp();
-        start("Phase3_Cacke_View");
+        lockscene = 4;
+        start("Level_Screen");
+        tap(311, 198);  // the cake, pulsing as the newest dish
+        seconds(1.2f);
+        ASSERT_EQ(runningName(), "Phase3_Cacke_View");
         for (const Step& s : steps) {
             SCOPED_TRACE(s.what);
             if (s.drag)
