@@ -125,7 +125,8 @@ def batter(stage, w, h):
     if stage == 1:
         # flour and milk with the eggs, sugar and cocoa not stirred in yet
         inner += mound_blob(cx - 70 * k, cy + 10 * k, 60 * k, 30 * k, "#fffaf2")
-        inner += ellipse(cx + 40 * k, cy + 30 * k, 70 * k, 26 * k, "#f2f9ff", "#cfe6f3", 4)
+        inner += ellipse(cx + 40 * k, cy + 30 * k, 70 * k, 26 * k, "#e6f4fd", "#a9d4f0", 4)
+        inner += ellipse(cx + 22 * k, cy + 24 * k, 22 * k, 6 * k, "#ffffff", "none", 0)
         for x, y in [(-30, -40), (40, -30), (90, 10)]:
             inner += ellipse(cx + x * k, cy + y * k, 24 * k, 18 * k, "#ffffff", "none", 0)
             inner += circle(cx + x * k + 2 * k, cy + y * k, 12 * k, "#ffb52e", OL, 2.5)
