@@ -105,14 +105,14 @@ TEST_F(CakeDishTest, PlainGesturesFromThePartsGeometryDoEveryStep) {
         {"next to the mixing", false, {972, 606}, {}, 0, "Phase3_Cacke_View2"},
     };
     // clang-format on
-    struct Screen {
+    struct Run {
         kk::Size size;
         int shape;
         Place shapeAt;
     };
-    const Screen screens[] = {{{1024, 768}, 1, {381, 707}}, {{1280, 720}, 2, {613, 707}}};
-    for (const Screen& screen : screens) {
-        const kk::Size& size = screen.size;
+    const Run runs[] = {{{1024, 768}, 1, {381, 707}}, {{1280, 720}, 2, {613, 707}}};
+    for (const Run& run : runs) {
+        const kk::Size& size = run.size;
         SCOPED_TRACE(std::to_string(static_cast<int>(size.width)));
         backend = kk::HeadlessBackend(size);
         SetUp();
@@ -150,7 +150,7 @@ TEST_F(CakeDishTest, PlainGesturesFromThePartsGeometryDoEveryStep) {
             {"the door again", false, {629, 342}, {}, 0, "Phase3_Cacke_View3"},
             {"next to the kitchen", false, {972, 606}, {}, 0, "Phase3_Cacke_View"},
             {"the cake tool", false, {721, 707}, {}, 0, "Phase3_Cacke_View4"},
-            {"the shape", false, screen.shapeAt, {}, 0, "Phase3_Cacke_View5"},
+            {"the shape", false, run.shapeAt, {}, 0, "Phase3_Cacke_View5"},
             {"decoration 5", false, {674, 609}, {}, 0, "Phase3_Cacke_View6"},
             {"next", false, {972, 606}, {}, 1.2f, "Level_Screen"}};
         for (const Step& s : laterSteps) {
@@ -160,7 +160,7 @@ TEST_F(CakeDishTest, PlainGesturesFromThePartsGeometryDoEveryStep) {
             frames(1);
             ASSERT_EQ(runningName(), s.scene);
         }
-        EXPECT_EQ(cacke_choose, screen.shape);
+        EXPECT_EQ(cacke_choose, run.shape);
         EXPECT_EQ(cacke_tag, 5);
         EXPECT_EQ(lockscene, 5);
     }
