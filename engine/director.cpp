@@ -98,11 +98,11 @@ void Director::installPending() {
 }
 
 namespace {
-// Every node of the tree, parents before children; held, so that what a callback removes
-// stays alive until the walk is over.
-std::vector<Ref<Node>> nodesOf(Node& root) {
-    std::vector<Ref<Node>> nodes;
-    std::vector<Node*> stack{&root};
+// Every node of the tree, parents before children, into `nodes`; held, so that what a
+// callback removes stays alive until the walk is over.
+void nodesOf(Node& root, std::vector<Ref<Node>>& nodes, std::vector<Node*>& stack) {
+    stack.clear();
+    stack.push_back(&root);
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
@@ -110,6 +110,11 @@ std::vector<Ref<Node>> nodesOf(Node& root) {
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
+}
+std::vector<Ref<Node>> nodesOf(Node& root) {
+    std::vector<Ref<Node>> nodes;
+    std::vector<Node*> stack;
+    nodesOf(root, nodes, stack);
     return nodes;
 }
 }  // namespace
@@ -119,12 +124,27 @@ void Director::leave(Scene& scene) {
 }
 
 void Director::stepScene(Scene& scene, float dt) {
-    const std::vector<Ref<Node>> nodes = nodesOf(scene);
+    // The walk's buffers are reused from frame to frame; a step inside a step (never done
+    // by the game) gets buffers of its own.
+    std::vector<Ref<Node>> ownWalk;
+    std::vector<Node*> ownStack;
+    const bool reuse = !m_walking;
+    std::vector<Ref<Node>>& nodes = reuse ? m_walk : ownWalk;
+    std::vector<Node*>& stack = reuse ? m_walkStack : ownStack;
+    m_walking = true;
+    nodesOf(scene, nodes, stack);
+    // A node that a callback took out of the scene is skipped; only nodes with something
+    // to step are asked where they are.
     Node* root = &scene;
     for (auto& n : nodes)
-        if (n->root() == root) n->stepActions(dt);
+        if (n->hasActions() && n->root() == root) n->stepActions(dt);
     for (auto& n : nodes)
-        if (n->root() == root) n->stepCalls(dt);
+        if (n->hasPendingCalls() && n->root() == root) n->stepCalls(dt);
+    if (reuse) {
+        // Released here, as a walk of its own would be: removed nodes die now.
+        nodes.clear();
+        m_walking = false;
+    }
 }
 
 void Director::frame() {
@@ -182,7 +202,7 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
     struct Walk {
         static void run(Node* n, std::vector<Node*>& out) {
             out.push_back(n);
-            for (auto& c : n->sortedChildren()) run(c.get(), out);
+            for (auto& c : n->childrenInDrawOrder()) run(c.get(), out);
         }
     };
     Walk::run(m_running.get(), drawn);

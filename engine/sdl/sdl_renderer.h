@@ -3,9 +3,7 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,16 +30,20 @@ public:
     void warmUp(int count);
 
 private:
+    // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        bool made = false;   // tried already: a failure is said once and not retried
+        bool opaque = false;  // no pixel lets the background through
+    };
+    Slot& slot(PictureId picture);
     // Null when the picture cannot be loaded (said once by name; nothing is drawn).
-    SDL_Texture* texture(const std::string& picture);
+    SDL_Texture* texture(PictureId picture, bool& opaque);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
-
-    SDL_Texture* makeTexture(const std::string& picture, SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
-    std::map<std::string, SDL_Texture*> m_textures;
-    std::set<std::string> m_opaque;
+    std::vector<Slot> m_slots;  // by PictureId::index()
 };
 
 }  // namespace kk::sdl
