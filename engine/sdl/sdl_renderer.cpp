@@ -69,10 +69,11 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
     return s.texture;
 }
 
-void Renderer::warmUp(int count) {
+bool Renderer::warmUp(int count) {
     std::string picture;
     DecodedPicture decoded;
-    for (int i = 0; i < count && m_preloader && m_preloader->takeAny(picture, decoded); ++i) {
+    for (int i = 0; i < count; ++i) {
+        if (!m_preloader || !m_preloader->takeAny(picture, decoded)) return false;
         Slot& s = slot(PictureId(picture));
         if (s.made) {
             SDL_FreeSurface(decoded.surface);
@@ -83,6 +84,7 @@ void Renderer::warmUp(int count) {
         // A failure is left to the first drawing, which says it by name.
         s.made = s.texture != nullptr;
     }
+    return true;
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
@@ -158,7 +160,13 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_SetRenderDrawColor(m_renderer, item.r, item.g, item.b, alphaOf(item.opacity));
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
-            case DrawItem::Kind::Picture:
+            case DrawItem::Kind::Picture: {
+                // A picture wholly off the screen (a panel parked aside) costs nothing, not
+                // even its texture.
+                const Rect box =
+                    item.toScreen.applyToRect(Rect(0, 0, item.size.width, item.size.height));
+                if (!box.intersectsRect(Rect(0, 0, screen.width, screen.height)))
+                    break;
                 bool opaque = false;
                 if (SDL_Texture* tex = texture(item.picture, opaque)) {
                     // Opaque pictures shown fully are copied without blending: a whole
@@ -168,6 +176,7 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                     drawQuad(tex, item, screen, sx, sy);
                 }
                 break;
+            }
         }
     }
 }

@@ -26,8 +26,9 @@ public:
     // points; it is stretched over `area` of the output (the whole output when null).
     void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
               SDL_Color bars = {0, 0, 0, 255});
-    // Turns up to `count` pictures decoded ahead into textures (between frames).
-    void warmUp(int count);
+    // Turns up to `count` pictures decoded ahead into textures (between frames); false
+    // when none was left to turn.
+    bool warmUp(int count);
 
 private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
