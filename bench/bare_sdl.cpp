@@ -77,7 +77,7 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
                 frame.push_back(c);
                 continue;
             }
-            const std::string& name = item.picture.name();
+            const std::string& name = item.picture;
             auto found = m->textures.find(name);
             if (found == m->textures.end())
                 found = m->textures

@@ -481,19 +481,6 @@ int main(int argc, char** argv) {
         switchBench(software);
     else if (what == "allocs")
         allocBench();
-    else if (what == "survey") {
-        for (int i = 3; i < argc; ++i) {
-            const Survey s = survey(argv[i]);
-            std::printf("%s area %.0f still %d allocations so far %llu\n", argv[i], s.area, s.still,
-                        static_cast<unsigned long long>(bench::allocations()));
-            Items now;
-            director().collectDrawItems(now);
-            for (const auto& it : now)
-                std::printf("  %s %.0fx%.0f a=%.3f b=%.3f c=%.3f d=%.3f op=%d\n", it.picture.c_str(),
-                            it.size.width, it.size.height, it.toScreen.a, it.toScreen.b,
-                            it.toScreen.c, it.toScreen.d, it.opacity);
-        }
-    }
     else {
         std::fprintf(stderr, "usage: family_bench draw|idle|switch|allocs [software|default]\n");
         return 2;
