@@ -357,7 +357,8 @@ double bareIdle(const std::vector<Items>& lists) {
 void idleBench() {
     // The screens that stand still once shown: every dish screen keeps a hint moving.
     for (const char* still : {"Home_Screen", "Level_Screen"}) {
-        if (std::getenv("KK_BENCH_DISHES")) break;
+        const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
+        if (only && !std::strstr(only, "still")) break;
         std::vector<Items> lists;
         const double game = engineIdle(still, lists);
         const double base = bareIdle(lists);

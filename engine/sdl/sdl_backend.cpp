@@ -32,8 +32,9 @@ constexpr Uint64 kWarmUpMarginMs = 8;
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer)
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible)
         : m_points(points),
+          m_invisible(invisible),
           m_window(window),
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
@@ -126,6 +127,9 @@ private:
     void comeToForeground(Director& director);
 
     Size m_points;
+    // On SDL's offscreen or dummy driver: no one can touch the window, and SDL cannot wait
+    // for its events without waking every millisecond.
+    bool m_invisible;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     std::unique_ptr<PicturePreloader> m_preloader;
@@ -333,7 +337,9 @@ void WindowBackend::restUntilNextFrame(double interval) {
     now = SDL_GetPerformanceCounter();
     if (now < m_nextFrame) {
         const Uint64 leftMs = (m_nextFrame - now) * 1000 / frequency;
-        if (leftMs > 0)
+        if (leftMs > 0 && m_invisible)
+            SDL_Delay(static_cast<Uint32>(leftMs));
+        else if (leftMs > 0)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
     }
 }
@@ -395,7 +401,7 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<WindowBackend>(points, window, renderer);
+    return std::make_unique<WindowBackend>(points, window, renderer, invisible);
 }
 
 std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {
