@@ -482,7 +482,27 @@ int main(int argc, char** argv) {
         switchBench(software);
     else if (what == "allocs")
         allocBench();
-    else {
+    else if (what == "dump" && argc > 3) {
+        // The draw list of a scene after some frames, headless: to compare two builds.
+        Stage stage([] {
+            return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768),
+                                                         kk::sdl::createOffscreenRenderer());
+        });
+        director().replaceScene(makeScreen(argv[2]));
+        for (int i = 0, n = std::atoi(argv[3]); i < n; ++i) stage.run->frame();
+        Items items;
+        director().collectDrawItems(items);
+        for (const auto& it : items) {
+            const std::string& name = it.picture;
+            std::printf("%s %.1f %.1f %.3f %.3f %d\n", name.c_str(), it.toScreen.tx,
+                        it.toScreen.ty, it.toScreen.a, it.toScreen.d, it.opacity);
+        }
+        if (argc > 4) {
+            const size_t upTo = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : items.size();
+            items.resize(std::min(upTo, items.size()));
+            stage.backend->writePng(items, argv[4]);
+        }
+    } else {
         std::fprintf(stderr, "usage: family_bench draw|idle|switch|allocs [software|default]\n");
         return 2;
     }

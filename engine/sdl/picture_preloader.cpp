@@ -12,30 +12,26 @@ namespace kk::sdl {
 DecodedPicture decodePicture(const std::string& path) {
     DecodedPicture d;
     if (path.empty()) return d;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return d;
-    // Kept in the format every renderer makes its textures in, so that making the texture is
-    // a plain copy on the drawing thread (and the software renderer never re-encodes an
-    // opaque picture when it first draws it). A colour key becomes see-through pixels.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
-        d.surface = loaded;
-        return d;  // drawn blended: correct whatever its pixels
+    d.surface = IMG_Load(path.c_str());
+    if (!d.surface) return d;
+    if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format)) {
+        d.opaque = true;
+        return d;
     }
-    SDL_FreeSurface(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return d;
     bool opaque = true;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] >> 24) != 0xff) {
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
                 opaque = false;
                 break;
             }
     }
-    SDL_UnlockSurface(argb);
-    d.surface = argb;
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     d.opaque = opaque;
     return d;
 }
