@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kk {
 
@@ -98,19 +99,23 @@ void Director::installPending() {
 }
 
 namespace {
-// Every node of the tree, parents before children, into `nodes`; held, so that what a
-// callback removes stays alive until the walk is over.
-void nodesOf(Node& root, std::vector<Ref<Node>>& nodes, std::vector<Node*>& stack) {
+// Every node of the tree, parents before children, into `nodes`.
+template <class N>
+void nodesOf(Node& root, std::vector<N>& nodes, std::vector<Node*>& stack) {
     stack.clear();
     stack.push_back(&root);
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        nodes.push_back(n->shared_from_this());
+        if constexpr (std::is_same_v<N, Node*>)
+            nodes.push_back(n);
+        else
+            nodes.push_back(n->shared_from_this());
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
 }
+// Held, so that what a callback removes stays alive until the walk is over.
 std::vector<Ref<Node>> nodesOf(Node& root) {
     std::vector<Ref<Node>> nodes;
     std::vector<Node*> stack;
@@ -124,24 +129,26 @@ void Director::leave(Scene& scene) {
 }
 
 void Director::stepScene(Scene& scene, float dt) {
+    // What a callback takes out of the tree lives until the end of the step, so the walk
+    // can hold plain pointers (no count to touch per node), and removed nodes die at the
+    // end, as before.
+    Node::KeepRemoved keep;
     // The walk's buffers are reused from frame to frame; a step inside a step (never done
     // by the game) gets buffers of its own.
-    std::vector<Ref<Node>> ownWalk;
-    std::vector<Node*> ownStack;
+    std::vector<Node*> ownWalk, ownStack;
     const bool reuse = !m_walking;
-    std::vector<Ref<Node>>& nodes = reuse ? m_walk : ownWalk;
+    std::vector<Node*>& nodes = reuse ? m_walk : ownWalk;
     std::vector<Node*>& stack = reuse ? m_walkStack : ownStack;
     m_walking = true;
     nodesOf(scene, nodes, stack);
     // A node that a callback took out of the scene is skipped; only nodes with something
     // to step are asked where they are.
     Node* root = &scene;
-    for (auto& n : nodes)
+    for (Node* n : nodes)
         if (n->hasActions() && n->root() == root) n->stepActions(dt);
-    for (auto& n : nodes)
+    for (Node* n : nodes)
         if (n->hasPendingCalls() && n->root() == root) n->stepCalls(dt);
     if (reuse) {
-        // Released here, as a walk of its own would be: removed nodes die now.
         nodes.clear();
         m_walking = false;
     }

@@ -116,7 +116,7 @@ private:
     void deliver(int id, Vec2 p, F&& call, bool finish);
 
     // The frame's walk over the scene, kept between frames so a frame allocates nothing.
-    std::vector<Ref<Node>> m_walk;
+    std::vector<Node*> m_walk;
     std::vector<Node*> m_walkStack;
     bool m_walking = false;
 

@@ -16,6 +16,26 @@ namespace {
 unsigned long g_arrival = 0;
 // Frame times are rounded floats: a delay counts as over within a microsecond.
 constexpr double kTimeSlack = 1e-6;
+// Nodes taken out of the tree while a KeepRemoved guard lives.
+int g_keepDepth = 0;
+std::vector<Ref<Node>>& removedMeanwhile() {
+    static std::vector<Ref<Node>> kept;
+    return kept;
+}
+void keepIfWalking(Ref<Node>& child) {
+    if (g_keepDepth > 0) removedMeanwhile().push_back(std::move(child));
+}
+}
+
+Node::KeepRemoved::KeepRemoved() { ++g_keepDepth; }
+
+Node::KeepRemoved::~KeepRemoved() {
+    if (--g_keepDepth > 0) return;
+    // Released outside the list, in case a release takes another node out of a tree.
+    std::vector<Ref<Node>> released;
+    released.swap(removedMeanwhile());
+    released.clear();
+    if (removedMeanwhile().empty()) removedMeanwhile().swap(released);  // keeps its capacity
 }
 
 Node::Node() = default;
@@ -43,6 +63,7 @@ void Node::removeChild(Node* child) {
     if (it == m_children.end()) return;
     (*it)->m_parent = nullptr;
     drawOrderChanged();
+    keepIfWalking(*it);
     m_children.erase(it);
 }
 
@@ -53,6 +74,7 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     for (auto& c : m_children) c->m_parent = nullptr;
     drawOrderChanged();
+    for (auto& c : m_children) keepIfWalking(c);
     m_children.clear();
 }
 

@@ -142,6 +142,17 @@ public:
     void stepActions(float dt);
     void stepCalls(float dt);
 
+    // While one lives, a node taken out of the tree is kept alive until it goes: a walk over
+    // the tree may hold plain pointers to the nodes it visits, and what a callback removes
+    // still dies when the walk is over. Guards may nest.
+    class KeepRemoved {
+    public:
+        KeepRemoved();
+        ~KeepRemoved();
+        KeepRemoved(const KeepRemoved&) = delete;
+        KeepRemoved& operator=(const KeepRemoved&) = delete;
+    };
+
     // The dynamic class name ("Home_Screen"), used by replays and traces.
     std::string className() const;
 
