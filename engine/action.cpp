@@ -107,8 +107,9 @@ private:
 
 class AnimateFrames : public TimedAction {
 public:
-    AnimateFrames(std::vector<std::string> frames, float delay)
-        : TimedAction(delay * static_cast<float>(frames.size())), m_frames(std::move(frames)) {}
+    AnimateFrames(const std::vector<std::string>& frames, float delay)
+        : TimedAction(delay * static_cast<float>(frames.size())),
+          m_frames(frames.begin(), frames.end()) {}
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(m_target);
         if (!sprite || m_frames.empty()) return;
@@ -126,7 +127,7 @@ public:
     }
 
 private:
-    std::vector<std::string> m_frames;
+    std::vector<PictureId> m_frames;
     size_t m_shown = static_cast<size_t>(-1);
 };
 
