@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_run.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
+#include "engine/scene_query.h"
 
 namespace {
 
@@ -21,6 +26,10 @@ public:
         return m_state;
     }
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    template <class T>
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
+    }
     float between(float a, float b) {
         return a + (b - a) * static_cast<float>(next() % 1000000) / 1000000.0f;
     }
@@ -29,86 +38,234 @@ private:
     std::uint64_t m_state;
 };
 
-// Screen boxes of every picture on the screen (invisible ones too: the game tests those),
-// and where the pointing hand is, since it shows what the game waits for.
-void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::Rect>& out,
-                  std::vector<kk::Vec2>& hands) {
-    const kk::Affine world = parent * n.nodeToParentTransform();
-    if (auto* s = dynamic_cast<const kk::Sprite*>(&n)) {
-        const kk::Rect r = world.applyToRect({0, 0, n.contentSize().width, n.contentSize().height});
-        if (!r.empty() && r.maxX() > 0 && r.maxY() > 0 && r.minX() < 4096 && r.minY() < 4096) {
-            out.push_back(r);
-            if (s->picture() == "hand.png" && n.isVisible())
-                hands.push_back({r.midX(), r.midY()});
-        }
-    }
-    for (const auto& c : n.sortedChildren()) collectBoxes(*c, world, out, hands);
+constexpr const char* kHandPicture = "hand.png";
+// At rotation 0 the hand points up: the fingertip is at the top of the picture, centred.
+constexpr float kTipX = 0.5f, kTipY = 0.97f;
+
+bool shownAlongChain(const kk::Node& n) {
+    for (const kk::Node* p = &n; p; p = p->parent())
+        if (!p->isVisible())
+            return false;
+    return n.opacity() > 0;
 }
+
+void findHands(const kk::Node& n, std::vector<const kk::Node*>& out) {
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&n); s && s->picture() == kHandPicture)
+        out.push_back(&n);
+    for (const auto& c : n.children()) findHands(*c, out);
+}
+
+// The pointing hands of the running scene, followed frame by frame. The hand shows what
+// the game waits for: it pulses under a thing to tap, or sweeps the way of a drag (it
+// shows at the start, moves, turns and hides at the end, and goes back hidden).
+class HandWatch {
+public:
+    struct Seen {
+        kk::Vec2 tip, middle;
+        bool swept = false;  // from, to: the fingertip's way on the last sweep
+        kk::Vec2 from, to;
+    };
+
+    // Takes in the hands of the scene, shown or not (before every event: scenes change
+    // and hands are made on the way).
+    void refresh(const kk::Node& scene) {
+        m_found.clear();
+        findHands(scene, m_found);
+        std::vector<Track> kept;
+        for (const kk::Node* n : m_found) {
+            Track t;
+            for (Track& old : m_tracks)
+                if (old.node.lock().get() == n)
+                    t = old;
+            if (t.node.expired()) {
+                t.node = n->shared_from_this();
+                look(t);
+            }
+            kept.push_back(t);
+        }
+        m_tracks.swap(kept);
+    }
+
+    // After every frame.
+    void follow() {
+        for (Track& t : m_tracks) look(t);
+    }
+
+    // The hands shown now on a screen of this size.
+    std::vector<Seen> shown(kk::Size screen) const {
+        std::vector<Seen> out;
+        const kk::Rect r(0, 0, screen.width, screen.height);
+        for (const Track& t : m_tracks)
+            if (t.shown && r.containsPoint(t.middle))
+                out.push_back(t.seen);
+        return out;
+    }
+
+private:
+    struct Track {
+        std::weak_ptr<const kk::Node> node;
+        bool shown = false;
+        kk::Vec2 middle;
+        kk::Vec2 wayFrom, wayTo;  // the fingertip's way since the hand last showed
+        bool moving = false;
+        Seen seen;
+    };
+
+    static void look(Track& t) {
+        auto n = t.node.lock();
+        if (!n)
+            return;
+        const kk::Affine toScreen = n->nodeToWorldTransform();
+        const kk::Size c = n->contentSize();
+        const kk::Vec2 middle = toScreen.apply({c.width / 2, c.height / 2});
+        const kk::Vec2 tip = toScreen.apply({c.width * kTipX, c.height * kTipY});
+        const bool shown = shownAlongChain(*n);
+        if (shown && !t.shown) {
+            t.wayFrom = t.wayTo = tip;
+            t.moving = false;
+        } else if (shown && !(middle == t.middle)) {
+            t.wayTo = tip;  // a turn on the spot is not part of the way
+            t.moving = true;
+        } else if (!shown && t.shown && t.moving) {
+            t.seen.swept = true;
+            t.seen.from = t.wayFrom;
+            t.seen.to = t.wayTo;
+        }
+        t.shown = shown;
+        t.middle = middle;
+        t.seen.tip = tip;
+        t.seen.middle = middle;
+    }
+
+    std::vector<Track> m_tracks;
+    std::vector<const kk::Node*> m_found;
+};
 
 }  // namespace
 
-int GameRun::runMonkey(long events, unsigned long seed) {
-    Dice dice(seed);
+int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
+                       const ReplayScript* start) {
     auto& d = kk::Director::instance();
-    // Half the points land on a picture of the running scene, where the game listens; of
-    // those, a quarter go where the pointing hand is (on or just around it: it points from
-    // below or beside what it shows), which is what carries a run deep into a dish.
-    auto point = [&] {
-        if (dice.below(2) == 0) {
-            std::vector<kk::Rect> boxes;
-            std::vector<kk::Vec2> hands;
-            if (kk::Scene* scene = d.runningScene())
-                collectBoxes(*scene, kk::Affine::identity(), boxes, hands);
-            if (!hands.empty() && dice.below(4) == 0) {
-                const kk::Vec2 h =
-                    hands[static_cast<size_t>(dice.below(static_cast<int>(hands.size())))];
-                return kk::Vec2(h.x + dice.between(-90, 90), h.y + dice.between(-90, 90));
-            }
-            if (!boxes.empty()) {
-                const kk::Rect& r =
-                    boxes[static_cast<size_t>(dice.below(static_cast<int>(boxes.size())))];
-                return kk::Vec2(dice.between(r.minX(), r.maxX()), dice.between(r.minY(), r.maxY()));
-            }
-        }
-        return designToScreen(dice.between(0, 1024), dice.between(0, 768));
+    const kk::Size screen = m_backend->screenSize();
+    const float jitter = 12 * screen.width / 1024;
+
+    Dice stream(seed);              // the events
+    Dice chooser(seed ^ 0xC0FFEEu);  // where to go back to
+    Dice* dice = &stream;
+    HandWatch hands;
+    m_frameWatch = [&hands] { hands.follow(); };
+    std::vector<kk::ShownPicture> shown;
+    std::vector<size_t> answering;  // into shown
+    std::vector<kk::Rect> others;
+
+    auto anywhere = [&] { return designToScreen(dice->between(0, 1024), dice->between(0, 768)); };
+    // The middle of a box: a picture's box has clear margins around what it draws.
+    auto inside = [&](const kk::Rect& r) {
+        return kk::Vec2(r.midX() + r.size.width * dice->between(-0.35f, 0.35f),
+                        r.midY() + r.size.height * dice->between(-0.35f, 0.35f));
     };
-    std::map<std::string, long> perScreen;
-    for (long i = 0; i < events; ++i) {
-        if (kk::Scene* s = d.runningScene())
-            ++perScreen[s->layerClassName()];
-        if (stopRequested())
-            break;  // a signal or the window's close button
-        if (ended())
-            launch();  // the child closed the game: start it again, fresh
-        const int kind = dice.below(100);
+    auto near = [&](kk::Vec2 p) {
+        return kk::Vec2(p.x + dice->between(-jitter, jitter), p.y + dice->between(-jitter, jitter));
+    };
+
+    // What a child sees as things to touch: the pictures that answer touches, but not the
+    // backdrops (over a third of the screen) nor the hand, and of pictures stacked on one
+    // spot (buttons gathered under another, a lock over a dish) only the one on top.
+    auto findTargets = [&] {
+        answering.clear();
+        const float third = screen.width * screen.height / 3;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const kk::ShownPicture& p = shown[k];
+            if (!p.answersTouches || p.sprite->picture() == kHandPicture ||
+                p.box.size.width * p.box.size.height > third)
+                continue;
+            auto stacked = [&](size_t j) {
+                return std::abs(shown[j].box.midX() - p.box.midX()) < jitter &&
+                       std::abs(shown[j].box.midY() - p.box.midY()) < jitter;
+            };
+            answering.erase(std::remove_if(answering.begin(), answering.end(), stacked),
+                            answering.end());
+            answering.push_back(k);
+        }
+    };
+
+    // A tap or a drag as a child aims it: it starts on a picture that answers touches or
+    // where the hand is, and a drag ends on another picture shown or where the hand's
+    // sweep ends.
+    auto aimed = [&] {
+        findTargets();
+        const std::vector<HandWatch::Seen> seen = hands.shown(screen);
+        std::vector<const HandWatch::Seen*> swept;
+        for (const auto& h : seen)
+            if (h.swept)
+                swept.push_back(&h);
+
+        const bool isDrag = dice->below(5) < 2;
+        kk::Vec2 from = anywhere(), to;
+        bool done = false;  // the drag's end is chosen too
+        size_t startedOn = shown.size();  // none
+        if (!seen.empty() && (answering.empty() || dice->below(3) == 0)) {
+            const HandWatch::Seen& h = dice->pick(seen);
+            if (isDrag && h.swept) {
+                from = near(h.from);
+                to = near(h.to);
+                done = true;
+            } else {
+                from = near(dice->below(2) == 0 ? h.tip : h.middle);
+            }
+        } else if (!answering.empty()) {
+            startedOn = dice->pick(answering);
+            from = inside(shown[startedOn].box);
+        }
+        if (!isDrag) {
+            tap(from, 0);
+            return;
+        }
+        if (!done) {
+            others.clear();
+            for (size_t k = 0; k < shown.size(); ++k)
+                if (k != startedOn)
+                    others.push_back(shown[k].box);
+            if (!swept.empty() && dice->below(4) == 0)
+                to = near(dice->pick(swept)->to);
+            else
+                to = others.empty() ? anywhere() : inside(dice->pick(others));
+        }
+        drag(from, to, dice->between(0.2f, 1.0f), 0);
+    };
+
+    // Anything at all, anywhere: taps, drags, long presses, pauses, several fingers, the
+    // back key, the game sent to the background.
+    auto random = [&] {
+        const int kind = dice->below(100);
         if (kind < 40) {
-            tap(point(), 0);
+            tap(anywhere(), 0);
         } else if (kind < 65) {
-            drag(point(), point(), dice.between(0.05f, 1.0f), 0);
+            drag(anywhere(), anywhere(), dice->between(0.05f, 1.0f), 0);
         } else if (kind < 72) {
-            d.touchBegan(0, point());
-            frames(framesFor(dice.between(0.3f, 1.5f)));
-            d.touchEnded(0, point());
+            d.touchBegan(0, anywhere());
+            frames(framesFor(dice->between(0.3f, 1.5f)));
+            d.touchEnded(0, anywhere());
             frame();
         } else if (kind < 82) {
-            frames(framesFor(dice.between(0.05f, 2.0f)));
+            frames(framesFor(dice->between(0.05f, 2.0f)));
         } else if (kind < 90) {
             // Two or three fingers, pressed, moved and lifted in a shuffled order.
-            const int fingers = 2 + dice.below(2);
+            const int fingers = 2 + dice->below(2);
             for (int f = 0; f < fingers; ++f) {
-                d.touchBegan(f, point());
+                d.touchBegan(f, anywhere());
                 frame();
             }
             for (int step = 0; step < 3; ++step)
                 for (int f = 0; f < fingers; ++f) {
-                    d.touchMoved(f, point());
+                    d.touchMoved(f, anywhere());
                     frame();
                 }
             for (int f = fingers - 1; f >= 0; --f) {
-                if (dice.below(4) == 0)
+                if (dice->below(4) == 0)
                     d.touchCancelled(f);
                 else
-                    d.touchEnded(f, point());
+                    d.touchEnded(f, anywhere());
                 frame();
             }
         } else if (kind < 95) {
@@ -116,11 +273,143 @@ int GameRun::runMonkey(long events, unsigned long seed) {
             frame();
         } else {
             m_app->applicationDidEnterBackground();
-            frames(1 + dice.below(5));
+            frames(1 + dice->below(5));
             m_app->applicationWillEnterForeground();
             frame();
         }
+    };
+
+    // Where the run has been. A place is a screen with the set of pictures it shows, so
+    // each step a dish takes (flour in the bowl, a cracked egg, a lock gone) is a new
+    // place. The way to a place is the run of events that led there from the start, kept
+    // as the dice it began with and the number of events: the game plays the same way
+    // every time, so playing the same events again from a fresh start comes back to it.
+    struct Leg {
+        Dice dice;
+        long count;
+    };
+    using Way = std::vector<Leg>;
+    struct Place {
+        Way way;
+        long chosen = 0;
+    };
+    std::map<std::string, size_t> placeAt;
+    std::vector<Place> places;
+    Way way{{stream, 0}};
+    std::map<std::string, long> perScreen;
+    long sent = 0, returns = 0, astray = 0;
+
+    auto placeName = [&](const kk::Scene& scene) {
+        std::vector<std::string> names;
+        for (const kk::ShownPicture& p : shown)
+            if (p.sprite->picture() != kHandPicture)
+                names.push_back(p.sprite->picture());
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        std::string key = scene.layerClassName();
+        for (const auto& n : names) key += "|" + n;
+        return key;
+    };
+    auto oneEvent = [&] {
+        kk::Scene* scene = d.runningScene();
+        if (scene) {
+            ++perScreen[scene->layerClassName()];
+            hands.refresh(*scene);
+            shown.clear();
+            kk::shownPictures(*scene, screen, shown);
+            if (placeAt.emplace(placeName(*scene), places.size()).second)
+                places.push_back({way});
+        }
+        if (scene && dice->below(100) < aimPercent)
+            aimed();
+        else
+            random();
+        ++sent;
+    };
+    // A fresh start the way this run started: the game launched, and the script that
+    // came before the monkey played again.
+    auto startAfresh = [&] {
+        launch();
+        hands = HandWatch();
+        if (start)
+            runScript(*start);
+    };
+
+    // Every so often the aiming monkey goes back to a place it has been (the newest ones,
+    // where it got furthest, half the time; else any, the less often chosen the likelier)
+    // and plays on from there with new dice. A restart button or an ended game then costs
+    // the run only the way back, so it gets through a whole dish and into the next.
+    const long kLegLength = std::getenv("KK_LEG") ? std::atol(std::getenv("KK_LEG")) : 60;
+    auto goBack = [&] {
+        const int mode = chooser.below(4);
+        size_t c = places.size() - 1;
+        if (mode == 0) {
+            // One of the newest places.
+            c -= static_cast<size_t>(chooser.below(static_cast<int>(std::min<size_t>(8, places.size()))));
+        } else if (mode == 1) {
+            // A screen it has reached, any one alike, at the newest place found on it.
+            std::map<std::string, size_t> newest;
+            for (const auto& [name, index] : placeAt) {
+                const std::string screenName = name.substr(0, name.find('|'));
+                newest[screenName] = std::max(newest[screenName], index);
+            }
+            auto it = newest.begin();
+            std::advance(it, chooser.below(static_cast<int>(newest.size())));
+            c = it->second;
+        } else {
+            double total = 0;
+            for (const Place& p : places) total += 1.0 / static_cast<double>(1 + p.chosen);
+            double at = chooser.between(0, 1) * total;
+            for (c = 0; c + 1 < places.size(); ++c) {
+                at -= 1.0 / static_cast<double>(1 + places[c].chosen);
+                if (at <= 0)
+                    break;
+            }
+        }
+        Place& p = places[c];
+        ++p.chosen;
+        ++returns;
+        const std::string target = [&] {
+            for (const auto& [name, index] : placeAt)
+                if (index == c)
+                    return name;
+            return std::string();
+        }();
+        startAfresh();
+        const Way back = p.way;
+        for (const Leg& leg : back) {
+            stream = leg.dice;
+            for (long k = 0; k < leg.count && sent < events && !stopRequested() && !ended(); ++k)
+                oneEvent();
+        }
+        if (sent < events && !stopRequested()) {
+            if (kk::Scene* s = d.runningScene()) {
+                shown.clear();
+                kk::shownPictures(*s, screen, shown);
+                if (placeName(*s) != target)
+                    ++astray;
+            }
+        }
+        way = back;
+        stream = Dice(chooser.next());
+        way.push_back({stream, 0});
+    };
+
+    long sinceBack = 0;
+    while (sent < events && !stopRequested()) {  // a signal or the window's close button
+        if (ended()) {
+            startAfresh();  // the child closed the game: start it again, fresh
+            way = {{stream, 0}};
+        }
+        oneEvent();
+        ++way.back().count;
+        if (aimPercent > 0 && ++sinceBack >= kLegLength && !places.empty()) {
+            goBack();
+            sinceBack = 0;
+        }
     }
+    m_frameWatch = nullptr;
+
     // Which screens this run exercised, so a long run shows what it never reached.
     std::string reached, missed;
     for (const auto& [name, count] : perScreen) reached += " " + name + "=" + std::to_string(count);
@@ -129,5 +418,6 @@ int GameRun::runMonkey(long events, unsigned long seed) {
             missed += " " + name;
     std::fprintf(stderr, "monkey: events per screen:%s\nmonkey: never reached:%s\n",
                  reached.c_str(), missed.empty() ? " none" : missed.c_str());
+    std::fprintf(stderr, "monkey: %zu places, %ld returns, %ld astray\n", places.size(), returns, astray);
     return 0;
 }
