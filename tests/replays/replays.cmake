@@ -36,3 +36,11 @@ add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
 
 add_test(NAME replay.honest_exits COMMAND ${KK_REPLAY_DIR}/honest_exits.sh $<TARGET_FILE:kidskitchen>)
+
+# The whole softy in a window under the sanitizers, leak check on: the sanitizer build
+# can play in a window (the system libraries' known leaks are suppressed by library).
+add_test(NAME replay.window_sanitized
+         COMMAND ${KK_REPLAY_DIR}/window_replay.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/softy_walkthrough.replay ${CMAKE_CURRENT_BINARY_DIR}/shots/window)
+set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
