@@ -2,7 +2,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,10 +59,11 @@ void findHands(const kk::Node& n, std::vector<const kk::Node*>& out) {
 // shows at the start, moves, turns and hides at the end, and goes back hidden).
 class HandWatch {
 public:
+    explicit HandWatch(kk::Size screen) : m_screen(screen) {}
     struct Seen {
         kk::Vec2 tip, middle;
-        bool swept = false;  // from, to: the fingertip's way on the last sweep
-        kk::Vec2 from, to;
+        bool swept = false;  // the way of the last sweep, of the fingertip and of the middle
+        kk::Vec2 from, to, middleFrom, middleTo;
     };
 
     // Takes in the hands of the scene, shown or not (before every event: scenes change
@@ -91,6 +91,23 @@ public:
         for (Track& t : m_tracks) look(t);
     }
 
+    // What the hands show, for telling places apart: where a hand's sweep starts, or where
+    // a hand rests, on a coarse grid (a pulse or a turn is no change).
+    std::string describe() const {
+        auto cell = [](kk::Vec2 p) {
+            return std::to_string(static_cast<int>(std::floor(p.x / 48))) + "," +
+                   std::to_string(static_cast<int>(std::floor(p.y / 48)));
+        };
+        std::string out;
+        for (const Track& t : m_tracks) {
+            if (t.seen.swept)
+                out += "|hand from " + cell(t.seen.middleFrom);
+            else if (t.shown && t.still)
+                out += "|hand " + cell(t.middle);
+        }
+        return out;
+    }
+
     // The hands shown now on a screen of this size.
     std::vector<Seen> shown(kk::Size screen) const {
         std::vector<Seen> out;
@@ -107,11 +124,13 @@ private:
         bool shown = false;
         kk::Vec2 middle;
         kk::Vec2 wayFrom, wayTo;  // the fingertip's way since the hand last showed
+        kk::Vec2 middleFrom, middleTo;
         bool moving = false;
+        bool still = false;  // it did not move on the last frame
         Seen seen;
     };
 
-    static void look(Track& t) {
+    void look(Track& t) const {
         auto n = t.node.lock();
         if (!n)
             return;
@@ -119,40 +138,56 @@ private:
         const kk::Size c = n->contentSize();
         const kk::Vec2 middle = toScreen.apply({c.width / 2, c.height / 2});
         const kk::Vec2 tip = toScreen.apply({c.width * kTipX, c.height * kTipY});
-        const bool shown = shownAlongChain(*n);
-        if (shown && !t.shown) {
+        // A hand parked off the screen shows nothing.
+        const bool shown = shownAlongChain(*n) &&
+                           kk::Rect(0, 0, m_screen.width, m_screen.height).containsPoint(middle);
+        auto far = [&](kk::Vec2 a, kk::Vec2 b) {
+            return std::abs(a.x - b.x) + std::abs(a.y - b.y) > m_screen.width / 12;
+        };
+        // A sweep moves a few points a frame; a hand put somewhere else in one frame shows
+        // something new.
+        const bool jumped = shown && t.shown && far(middle, t.middle);
+        if (shown && (!t.shown || jumped)) {
+            if (jumped || (t.seen.swept && far(middle, t.seen.middleFrom)))
+                t.seen.swept = false;
             t.wayFrom = t.wayTo = tip;
+            t.middleFrom = t.middleTo = middle;
             t.moving = false;
         } else if (shown && !(middle == t.middle)) {
             t.wayTo = tip;  // a turn on the spot is not part of the way
+            t.middleTo = middle;
             t.moving = true;
-        } else if (!shown && t.shown && t.moving) {
+        } else if (!shown && t.shown && t.moving && !far(middle, t.middle)) {
+            // Hidden where it stopped: that was a sweep (one parked away mid-way was not).
             t.seen.swept = true;
             t.seen.from = t.wayFrom;
             t.seen.to = t.wayTo;
+            t.seen.middleFrom = t.middleFrom;
+            t.seen.middleTo = t.middleTo;
         }
+        t.still = middle == t.middle;
         t.shown = shown;
         t.middle = middle;
         t.seen.tip = tip;
         t.seen.middle = middle;
     }
 
+    kk::Size m_screen;
     std::vector<Track> m_tracks;
     std::vector<const kk::Node*> m_found;
 };
 
 }  // namespace
 
-int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
-                       const ReplayScript* start) {
+int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const ReplayScript* start) {
     auto& d = kk::Director::instance();
     const kk::Size screen = m_backend->screenSize();
     const float jitter = 12 * screen.width / 1024;
 
-    Dice stream(seed);              // the events
+    Dice stream(seed);               // the events
     Dice chooser(seed ^ 0xC0FFEEu);  // where to go back to
     Dice* dice = &stream;
-    HandWatch hands;
+    HandWatch hands(screen);
     m_frameWatch = [&hands] { hands.follow(); };
     std::vector<kk::ShownPicture> shown;
     std::vector<size_t> answering;  // into shown
@@ -202,16 +237,41 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
 
         const bool isDrag = dice->below(5) < 2;
         kk::Vec2 from = anywhere(), to;
-        bool done = false;  // the drag's end is chosen too
+        bool done = false;                // the drag's end is chosen too
         size_t startedOn = shown.size();  // none
-        if (!seen.empty() && (answering.empty() || dice->below(3) == 0)) {
+        // The hand sits under (or beside) what it points at: at its fingertip or a little
+        // beyond it, the way the finger points.
+        auto pointedAt = [&](kk::Vec2 middle, kk::Vec2 tip) {
+            return middle + (tip - middle) * dice->between(1.0f, 2.0f);
+        };
+        // Where a sweep ends the hand shows what to drag onto, or sits just beside it: the
+        // drag ends there, or on the picture nearest to it.
+        auto towards = [&](const HandWatch::Seen& h) {
+            const kk::Vec2 end = dice->below(2) == 0 ? h.to : h.middleTo;
+            if (dice->below(2) == 0)
+                return near(end);
+            size_t best = shown.size();
+            float bestDistance = 0;
+            for (size_t k : answering) {
+                if (k == startedOn)
+                    continue;
+                const kk::Rect& r = shown[k].box;
+                const float dx = std::max({r.minX() - end.x, 0.0f, end.x - r.maxX()});
+                const float dy = std::max({r.minY() - end.y, 0.0f, end.y - r.maxY()});
+                if (best == shown.size() || dx + dy < bestDistance)
+                    best = k, bestDistance = dx + dy;
+            }
+            return best == shown.size() ? near(end) : inside(shown[best].box);
+        };
+        if (!seen.empty() && (answering.empty() || dice->below(2) == 0)) {
             const HandWatch::Seen& h = dice->pick(seen);
             if (isDrag && h.swept) {
-                from = near(h.from);
-                to = near(h.to);
+                const bool tip = dice->below(2) == 0;
+                from = near(tip ? pointedAt(h.middleFrom, h.from) : h.middleFrom);
+                to = towards(h);
                 done = true;
             } else {
-                from = near(dice->below(2) == 0 ? h.tip : h.middle);
+                from = near(dice->below(2) == 0 ? pointedAt(h.middle, h.tip) : h.middle);
             }
         } else if (!answering.empty()) {
             startedOn = dice->pick(answering);
@@ -226,8 +286,8 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
             for (size_t k = 0; k < shown.size(); ++k)
                 if (k != startedOn)
                     others.push_back(shown[k].box);
-            if (!swept.empty() && dice->below(4) == 0)
-                to = near(dice->pick(swept)->to);
+            if (!swept.empty() && dice->below(2) == 0)
+                to = towards(*dice->pick(swept));
             else
                 to = others.empty() ? anywhere() : inside(dice->pick(others));
         }
@@ -290,25 +350,38 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
     };
     using Way = std::vector<Leg>;
     struct Place {
+        std::string name;
         Way way;
+        long length;  // events
         long chosen = 0;
     };
     std::map<std::string, size_t> placeAt;
     std::vector<Place> places;
     Way way{{stream, 0}};
+    long wayLength = 0;
     std::map<std::string, long> perScreen;
-    long sent = 0, returns = 0, astray = 0;
+    long sent = 0, returns = 0, astray = 0, replayed = 0;
+    bool found = false;  // a new place on this event
 
     auto placeName = [&](const kk::Scene& scene) {
         std::vector<std::string> names;
+        // Pictures at rest only: a stream running its frames or a picture sliding home is
+        // on its way somewhere, not a place.
         for (const kk::ShownPicture& p : shown)
-            if (p.sprite->picture() != kHandPicture)
+            if (p.sprite->picture() != kHandPicture && p.sprite->numberOfRunningActions() == 0)
                 names.push_back(p.sprite->picture());
         std::sort(names.begin(), names.end());
-        names.erase(std::unique(names.begin(), names.end()), names.end());
         std::string key = scene.layerClassName();
-        for (const auto& n : names) key += "|" + n;
-        return key;
+        for (size_t k = 0; k < names.size();) {
+            size_t same = k;
+            while (same < names.size() && names[same] == names[k]) ++same;
+            // Up to eight of a kind count (six pieces of each vegetable, say): more are
+            // only more of the same, and would draw the run to no end.
+            const size_t many = std::min<size_t>(same - k, 8);
+            key += "|" + names[k] + (many > 1 ? "*" + std::to_string(many) : "");
+            k = same;
+        }
+        return key + hands.describe();
     };
     auto oneEvent = [&] {
         kk::Scene* scene = d.runningScene();
@@ -317,8 +390,15 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
             hands.refresh(*scene);
             shown.clear();
             kk::shownPictures(*scene, screen, shown);
-            if (placeAt.emplace(placeName(*scene), places.size()).second)
-                places.push_back({way});
+            const std::string name = placeName(*scene);
+            const auto [it, isNew] = placeAt.emplace(name, places.size());
+            if (isNew) {
+                places.push_back({name, way, wayLength});
+                found = true;
+            } else if (wayLength < places[it->second].length) {
+                places[it->second].way = way;  // a shorter way there
+                places[it->second].length = wayLength;
+            }
         }
         if (scene && dice->below(100) < aimPercent)
             aimed();
@@ -330,38 +410,47 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
     // came before the monkey played again.
     auto startAfresh = [&] {
         launch();
-        hands = HandWatch();
+        hands = HandWatch(screen);
         if (start)
             runScript(*start);
     };
 
-    // Every so often the aiming monkey goes back to a place it has been (the newest ones,
-    // where it got furthest, half the time; else any, the less often chosen the likelier)
-    // and plays on from there with new dice. A restart button or an ended game then costs
-    // the run only the way back, so it gets through a whole dish and into the next.
-    const long kLegLength = std::getenv("KK_LEG") ? std::atol(std::getenv("KK_LEG")) : 60;
+    // When a leg has found nothing new for a while, the aiming monkey goes back to a place
+    // it has been (one of the newest, where it got furthest; the newest place of any screen
+    // it reached; or any place, likelier the less often chosen and the fewer events its
+    // screen has had) and plays on from there with new dice. A restart button or an ended
+    // game then costs the run only the way back, so it can get through a whole dish.
+    constexpr long kLegLength = 60;
     auto goBack = [&] {
         const int mode = chooser.below(4);
         size_t c = places.size() - 1;
-        if (mode == 0) {
+        if (mode == 2) {
             // One of the newest places.
-            c -= static_cast<size_t>(chooser.below(static_cast<int>(std::min<size_t>(8, places.size()))));
+            c -= static_cast<size_t>(
+                chooser.below(static_cast<int>(std::min<size_t>(8, places.size()))));
         } else if (mode == 1) {
             // A screen it has reached, any one alike, at the newest place found on it.
             std::map<std::string, size_t> newest;
-            for (const auto& [name, index] : placeAt) {
-                const std::string screenName = name.substr(0, name.find('|'));
-                newest[screenName] = std::max(newest[screenName], index);
-            }
+            for (size_t k = 0; k < places.size(); ++k)
+                newest[places[k].name.substr(0, places[k].name.find('|'))] = k;
             auto it = newest.begin();
             std::advance(it, chooser.below(static_cast<int>(newest.size())));
             c = it->second;
         } else {
+            // Any place, the less often chosen the likelier, and the likelier still on a
+            // screen that has had few events: that is where the run is getting to.
+            std::vector<double> weight(places.size());
             double total = 0;
-            for (const Place& p : places) total += 1.0 / static_cast<double>(1 + p.chosen);
+            for (size_t k = 0; k < places.size(); ++k) {
+                const Place& q = places[k];
+                const long onScreen = perScreen[q.name.substr(0, q.name.find('|'))];
+                weight[k] = 1.0 / std::sqrt((1.0 + static_cast<double>(q.chosen)) *
+                                            (1.0 + static_cast<double>(onScreen) / 100.0));
+                total += weight[k];
+            }
             double at = chooser.between(0, 1) * total;
             for (c = 0; c + 1 < places.size(); ++c) {
-                at -= 1.0 / static_cast<double>(1 + places[c].chosen);
+                at -= weight[c];
                 if (at <= 0)
                     break;
             }
@@ -369,28 +458,30 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
         Place& p = places[c];
         ++p.chosen;
         ++returns;
-        const std::string target = [&] {
-            for (const auto& [name, index] : placeAt)
-                if (index == c)
-                    return name;
-            return std::string();
-        }();
+        const std::string target = p.name;
         startAfresh();
         const Way back = p.way;
+        way.clear();
+        wayLength = 0;
         for (const Leg& leg : back) {
             stream = leg.dice;
-            for (long k = 0; k < leg.count && sent < events && !stopRequested() && !ended(); ++k)
+            way.push_back({stream, 0});
+            for (long k = 0; k < leg.count && sent < events && !stopRequested() && !ended(); ++k) {
                 oneEvent();
+                ++way.back().count;
+                ++wayLength;
+                ++replayed;
+            }
         }
         if (sent < events && !stopRequested()) {
             if (kk::Scene* s = d.runningScene()) {
+                hands.refresh(*s);
                 shown.clear();
                 kk::shownPictures(*s, screen, shown);
                 if (placeName(*s) != target)
                     ++astray;
             }
         }
-        way = back;
         stream = Dice(chooser.next());
         way.push_back({stream, 0});
     };
@@ -400,10 +491,15 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
         if (ended()) {
             startAfresh();  // the child closed the game: start it again, fresh
             way = {{stream, 0}};
+            wayLength = 0;
         }
+        found = false;
         oneEvent();
         ++way.back().count;
-        if (aimPercent > 0 && ++sinceBack >= kLegLength && !places.empty()) {
+        ++wayLength;
+        // A leg goes on while it keeps finding new places.
+        sinceBack = found ? 0 : sinceBack + 1;
+        if (aimPercent > 0 && sinceBack >= kLegLength && !places.empty()) {
             goBack();
             sinceBack = 0;
         }
@@ -418,6 +514,13 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent,
             missed += " " + name;
     std::fprintf(stderr, "monkey: events per screen:%s\nmonkey: never reached:%s\n",
                  reached.c_str(), missed.empty() ? " none" : missed.c_str());
-    std::fprintf(stderr, "monkey: %zu places, %ld returns, %ld astray\n", places.size(), returns, astray);
+    std::fprintf(stderr,
+                 "monkey: %zu places found, went back %ld times (%ld events played again)\n",
+                 places.size(), returns, replayed);
+    if (astray)
+        std::fprintf(stderr,
+                     "monkey: %ld times the same events did not lead back to the same place: "
+                     "the game did not play the same way twice\n",
+                     astray);
     return 0;
 }

@@ -15,6 +15,7 @@ foreach(replay ${replays})
 endforeach()
 
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
+# In 400 events the aiming monkey goes back to where it has been twice.
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
 
 # The monkey on every screen, under the sanitizers of the test build: the menus, and the
@@ -44,3 +45,9 @@ add_test(NAME replay.window_sanitized
                  ${KK_REPLAY_DIR}/softy_walkthrough.replay ${CMAKE_CURRENT_BINARY_DIR}/shots/window)
 set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# From the tikki's mixing, the aiming monkey gets to the finished tikki within a budget
+# in which the random one does not.
+add_test(NAME monkey.aims_further
+         COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
+                 Phase5_Salmon_Tikki_View3 2000 1 Phase5_Salmon_Tikki_View6)
