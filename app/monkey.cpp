@@ -108,6 +108,20 @@ public:
         return out;
     }
 
+    // The last sweep of each hand that swept, shown now or not, as if the hand were at its
+    // start: a hand put away while the child carries a piece told where it goes.
+    std::vector<Seen> remembered() const {
+        std::vector<Seen> out;
+        for (const Track& t : m_tracks)
+            if (t.seen.swept) {
+                Seen s = t.seen;
+                s.tip = s.from;
+                s.middle = s.middleFrom;
+                out.push_back(s);
+            }
+        return out;
+    }
+
     // The hands shown now on a screen of this size.
     std::vector<Seen> shown(kk::Size screen) const {
         std::vector<Seen> out;
@@ -229,7 +243,12 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     // sweep ends.
     auto aimed = [&] {
         findTargets();
-        const std::vector<HandWatch::Seen> seen = hands.shown(screen);
+        std::vector<HandWatch::Seen> seen = hands.shown(screen);
+        int handShare = 2;  // one in so many aimed events goes where a hand shows
+        if (seen.empty()) {
+            seen = hands.remembered();
+            handShare = 3;
+        }
         std::vector<const HandWatch::Seen*> swept;
         for (const auto& h : seen)
             if (h.swept)
@@ -263,7 +282,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
             }
             return best == shown.size() ? near(end) : inside(shown[best].box);
         };
-        if (!seen.empty() && (answering.empty() || dice->below(2) == 0)) {
+        if (!seen.empty() && (answering.empty() || dice->below(handShare) == 0)) {
             const HandWatch::Seen& h = dice->pick(seen);
             if (isDrag && h.swept) {
                 const bool tip = dice->below(2) == 0;

@@ -46,8 +46,8 @@ add_test(NAME replay.window_sanitized
 set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
-# From the tikki's mixing, the aiming monkey gets to the finished tikki within a budget
-# in which the random one does not.
+# From the cake's oven, the aiming monkey gets to the finished cake (through the shape and
+# the decoration) within a budget in which the random one does not (it does in about half).
 add_test(NAME monkey.aims_further
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
-                 Phase5_Salmon_Tikki_View3 2000 1 Phase5_Salmon_Tikki_View6)
+                 Phase3_Cacke_View3 2000 2 Phase3_Cacke_View6)
