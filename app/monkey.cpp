@@ -374,6 +374,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
         long length;  // events
         long chosen = 0;
     };
+    constexpr size_t kMostPlaces = 20000;
     std::map<std::string, size_t> placeAt;
     std::vector<Place> places;
     Way way{{stream, 0}};
@@ -410,10 +411,14 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
             shown.clear();
             kk::shownPictures(*scene, screen, shown);
             const std::string name = placeName(*scene);
-            const auto [it, isNew] = placeAt.emplace(name, places.size());
-            if (isNew) {
-                places.push_back({name, way, wayLength});
-                found = true;
+            const auto it = placeAt.find(name);
+            if (it == placeAt.end()) {
+                // However long the run, what it remembers stays bounded.
+                if (places.size() < kMostPlaces) {
+                    placeAt.emplace(name, places.size());
+                    places.push_back({name, way, wayLength});
+                    found = true;
+                }
             } else if (wayLength < places[it->second].length) {
                 places[it->second].way = way;  // a shorter way there
                 places[it->second].length = wayLength;
