@@ -122,6 +122,8 @@ void GameRun::noteExit(const char* how) {
 
 void GameRun::frame() {
     director().frame();
+    if (m_frameWatch)
+        m_frameWatch();
     if (m_trace) {
         m_trace->setTime(director().time());
         m_trace->checkVariables();

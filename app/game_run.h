@@ -2,6 +2,7 @@
 // and the three ways of driving it (a person at the window, a replay script, the monkey).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,12 @@ public:
 
     // Exit status: 0 success, 1 an expectation failed or a shot could not be written.
     int runScript(const ReplayScript& script);
-    // Sends `events` pseudo-random events derived only from `seed`.
-    int runMonkey(long events, unsigned long seed);
+    // Sends `events` pseudo-random events derived only from `seed`. `aimPercent` of them
+    // are taps and drags aimed at what the screen shows, and the monkey goes back now and
+    // then to where it has been, from a fresh start and `start` played again (0: every
+    // event purely random, one run straight on).
+    int runMonkey(long events, unsigned long seed, int aimPercent = 50,
+                  const ReplayScript* start = nullptr);
     // Plays in the window until it is closed or the game ends.
     int runInteractive();
 
@@ -61,4 +66,6 @@ private:
     // The last frame shown in a window, and the buffer the next one is collected into.
     std::vector<kk::DrawItem> m_items, m_lastItems;
     bool m_presented = false;
+    // Called after every frame while set (the monkey follows the pointing hand with it).
+    std::function<void()> m_frameWatch;
 };

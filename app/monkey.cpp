@@ -1,12 +1,16 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_run.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
+#include "engine/scene_query.h"
 
 namespace {
 
@@ -21,6 +25,10 @@ public:
         return m_state;
     }
     int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    template <class T>
+    const T& pick(const std::vector<T>& v) {
+        return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
+    }
     float between(float a, float b) {
         return a + (b - a) * static_cast<float>(next() % 1000000) / 1000000.0f;
     }
@@ -29,86 +37,314 @@ private:
     std::uint64_t m_state;
 };
 
-// Screen boxes of every picture on the screen (invisible ones too: the game tests those),
-// and where the pointing hand is, since it shows what the game waits for.
-void collectBoxes(const kk::Node& n, const kk::Affine& parent, std::vector<kk::Rect>& out,
-                  std::vector<kk::Vec2>& hands) {
-    const kk::Affine world = parent * n.nodeToParentTransform();
-    if (auto* s = dynamic_cast<const kk::Sprite*>(&n)) {
-        const kk::Rect r = world.applyToRect({0, 0, n.contentSize().width, n.contentSize().height});
-        if (!r.empty() && r.maxX() > 0 && r.maxY() > 0 && r.minX() < 4096 && r.minY() < 4096) {
-            out.push_back(r);
-            if (s->picture() == "hand.png" && n.isVisible())
-                hands.push_back({r.midX(), r.midY()});
-        }
-    }
-    for (const auto& c : n.sortedChildren()) collectBoxes(*c, world, out, hands);
+constexpr const char* kHandPicture = "hand.png";
+// At rotation 0 the hand points up: the fingertip is at the top of the picture, centred.
+constexpr float kTipX = 0.5f, kTipY = 0.97f;
+
+bool shownAlongChain(const kk::Node& n) {
+    for (const kk::Node* p = &n; p; p = p->parent())
+        if (!p->isVisible())
+            return false;
+    return n.opacity() > 0;
 }
+
+void findHands(const kk::Node& n, std::vector<const kk::Node*>& out) {
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&n); s && s->picture() == kHandPicture)
+        out.push_back(&n);
+    for (const auto& c : n.children()) findHands(*c, out);
+}
+
+// The pointing hands of the running scene, followed frame by frame. The hand shows what
+// the game waits for: it pulses under a thing to tap, or sweeps the way of a drag (it
+// shows at the start, moves, turns and hides at the end, and goes back hidden).
+class HandWatch {
+public:
+    explicit HandWatch(kk::Size screen) : m_screen(screen) {}
+    struct Seen {
+        kk::Vec2 tip, middle;
+        bool swept = false;  // the way of the last sweep, of the fingertip and of the middle
+        kk::Vec2 from, to, middleFrom, middleTo;
+    };
+
+    // Takes in the hands of the scene, shown or not (before every event: scenes change
+    // and hands are made on the way).
+    void refresh(const kk::Node& scene) {
+        m_found.clear();
+        findHands(scene, m_found);
+        std::vector<Track> kept;
+        for (const kk::Node* n : m_found) {
+            Track t;
+            for (Track& old : m_tracks)
+                if (old.node.lock().get() == n)
+                    t = old;
+            if (t.node.expired()) {
+                t.node = n->shared_from_this();
+                look(t);
+            }
+            kept.push_back(t);
+        }
+        m_tracks.swap(kept);
+    }
+
+    // After every frame.
+    void follow() {
+        for (Track& t : m_tracks) look(t);
+    }
+
+    // What the hands show, for telling places apart: where a hand's sweep starts, or where
+    // a hand rests, on a coarse grid (a pulse or a turn is no change).
+    std::string describe() const {
+        auto cell = [](kk::Vec2 p) {
+            return std::to_string(static_cast<int>(std::floor(p.x / 48))) + "," +
+                   std::to_string(static_cast<int>(std::floor(p.y / 48)));
+        };
+        std::string out;
+        for (const Track& t : m_tracks) {
+            if (t.seen.swept)
+                out += "|hand from " + cell(t.seen.middleFrom);
+            else if (t.shown && t.still)
+                out += "|hand " + cell(t.middle);
+        }
+        return out;
+    }
+
+    // The last sweep of each hand that swept, shown now or not, as if the hand were at its
+    // start: a hand put away while the child carries a piece told where it goes.
+    std::vector<Seen> remembered() const {
+        std::vector<Seen> out;
+        for (const Track& t : m_tracks)
+            if (t.seen.swept) {
+                Seen s = t.seen;
+                s.tip = s.from;
+                s.middle = s.middleFrom;
+                out.push_back(s);
+            }
+        return out;
+    }
+
+    // The hands shown now on a screen of this size.
+    std::vector<Seen> shown(kk::Size screen) const {
+        std::vector<Seen> out;
+        const kk::Rect r(0, 0, screen.width, screen.height);
+        for (const Track& t : m_tracks)
+            if (t.shown && r.containsPoint(t.middle))
+                out.push_back(t.seen);
+        return out;
+    }
+
+private:
+    struct Track {
+        std::weak_ptr<const kk::Node> node;
+        bool shown = false;
+        kk::Vec2 middle;
+        kk::Vec2 wayFrom, wayTo;  // the fingertip's way since the hand last showed
+        kk::Vec2 middleFrom, middleTo;
+        bool moving = false;
+        bool still = false;  // it did not move on the last frame
+        Seen seen;
+    };
+
+    void look(Track& t) const {
+        auto n = t.node.lock();
+        if (!n)
+            return;
+        const kk::Affine toScreen = n->nodeToWorldTransform();
+        const kk::Size c = n->contentSize();
+        const kk::Vec2 middle = toScreen.apply({c.width / 2, c.height / 2});
+        const kk::Vec2 tip = toScreen.apply({c.width * kTipX, c.height * kTipY});
+        // A hand parked off the screen shows nothing.
+        const bool shown = shownAlongChain(*n) &&
+                           kk::Rect(0, 0, m_screen.width, m_screen.height).containsPoint(middle);
+        auto far = [&](kk::Vec2 a, kk::Vec2 b) {
+            return std::abs(a.x - b.x) + std::abs(a.y - b.y) > m_screen.width / 12;
+        };
+        // A sweep moves a few points a frame; a hand put somewhere else in one frame shows
+        // something new.
+        const bool jumped = shown && t.shown && far(middle, t.middle);
+        if (shown && (!t.shown || jumped)) {
+            if (jumped || (t.seen.swept && far(middle, t.seen.middleFrom)))
+                t.seen.swept = false;
+            t.wayFrom = t.wayTo = tip;
+            t.middleFrom = t.middleTo = middle;
+            t.moving = false;
+        } else if (shown && !(middle == t.middle)) {
+            t.wayTo = tip;  // a turn on the spot is not part of the way
+            t.middleTo = middle;
+            t.moving = true;
+        } else if (!shown && t.shown && t.moving && !far(middle, t.middle)) {
+            // Hidden where it stopped: that was a sweep (one parked away mid-way was not).
+            t.seen.swept = true;
+            t.seen.from = t.wayFrom;
+            t.seen.to = t.wayTo;
+            t.seen.middleFrom = t.middleFrom;
+            t.seen.middleTo = t.middleTo;
+        }
+        t.still = middle == t.middle;
+        t.shown = shown;
+        t.middle = middle;
+        t.seen.tip = tip;
+        t.seen.middle = middle;
+    }
+
+    kk::Size m_screen;
+    std::vector<Track> m_tracks;
+    std::vector<const kk::Node*> m_found;
+};
 
 }  // namespace
 
-int GameRun::runMonkey(long events, unsigned long seed) {
-    Dice dice(seed);
+int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const ReplayScript* start) {
     auto& d = kk::Director::instance();
-    // Half the points land on a picture of the running scene, where the game listens; of
-    // those, a quarter go where the pointing hand is (on or just around it: it points from
-    // below or beside what it shows), which is what carries a run deep into a dish.
-    auto point = [&] {
-        if (dice.below(2) == 0) {
-            std::vector<kk::Rect> boxes;
-            std::vector<kk::Vec2> hands;
-            if (kk::Scene* scene = d.runningScene())
-                collectBoxes(*scene, kk::Affine::identity(), boxes, hands);
-            if (!hands.empty() && dice.below(4) == 0) {
-                const kk::Vec2 h =
-                    hands[static_cast<size_t>(dice.below(static_cast<int>(hands.size())))];
-                return kk::Vec2(h.x + dice.between(-90, 90), h.y + dice.between(-90, 90));
-            }
-            if (!boxes.empty()) {
-                const kk::Rect& r =
-                    boxes[static_cast<size_t>(dice.below(static_cast<int>(boxes.size())))];
-                return kk::Vec2(dice.between(r.minX(), r.maxX()), dice.between(r.minY(), r.maxY()));
-            }
-        }
-        return designToScreen(dice.between(0, 1024), dice.between(0, 768));
+    const kk::Size screen = m_backend->screenSize();
+    const float jitter = 12 * screen.width / 1024;
+
+    Dice stream(seed);               // the events
+    Dice chooser(seed ^ 0xC0FFEEu);  // where to go back to
+    Dice* dice = &stream;
+    HandWatch hands(screen);
+    m_frameWatch = [&hands] { hands.follow(); };
+    std::vector<kk::ShownPicture> shown;
+    std::vector<size_t> answering;  // into shown
+    std::vector<kk::Rect> others;
+
+    auto anywhere = [&] { return designToScreen(dice->between(0, 1024), dice->between(0, 768)); };
+    // The middle of a box: a picture's box has clear margins around what it draws.
+    auto inside = [&](const kk::Rect& r) {
+        return kk::Vec2(r.midX() + r.size.width * dice->between(-0.35f, 0.35f),
+                        r.midY() + r.size.height * dice->between(-0.35f, 0.35f));
     };
-    std::map<std::string, long> perScreen;
-    for (long i = 0; i < events; ++i) {
-        if (kk::Scene* s = d.runningScene())
-            ++perScreen[s->layerClassName()];
-        if (stopRequested())
-            break;  // a signal or the window's close button
-        if (ended())
-            launch();  // the child closed the game: start it again, fresh
-        const int kind = dice.below(100);
+    auto near = [&](kk::Vec2 p) {
+        return kk::Vec2(p.x + dice->between(-jitter, jitter), p.y + dice->between(-jitter, jitter));
+    };
+
+    // What a child sees as things to touch: the pictures that answer touches, but not the
+    // backdrops (over a third of the screen) nor the hand, and of pictures stacked on one
+    // spot (buttons gathered under another, a lock over a dish) only the one on top.
+    auto findTargets = [&] {
+        answering.clear();
+        const float third = screen.width * screen.height / 3;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const kk::ShownPicture& p = shown[k];
+            if (!p.answersTouches || p.sprite->picture() == kHandPicture ||
+                p.box.size.width * p.box.size.height > third)
+                continue;
+            auto stacked = [&](size_t j) {
+                return std::abs(shown[j].box.midX() - p.box.midX()) < jitter &&
+                       std::abs(shown[j].box.midY() - p.box.midY()) < jitter;
+            };
+            answering.erase(std::remove_if(answering.begin(), answering.end(), stacked),
+                            answering.end());
+            answering.push_back(k);
+        }
+    };
+
+    // A tap or a drag as a child aims it: it starts on a picture that answers touches or
+    // where the hand is, and a drag ends on another picture shown or where the hand's
+    // sweep ends.
+    auto aimed = [&] {
+        findTargets();
+        std::vector<HandWatch::Seen> seen = hands.shown(screen);
+        int handShare = 2;  // one in so many aimed events goes where a hand shows
+        if (seen.empty()) {
+            seen = hands.remembered();
+            handShare = 3;
+        }
+        std::vector<const HandWatch::Seen*> swept;
+        for (const auto& h : seen)
+            if (h.swept)
+                swept.push_back(&h);
+
+        const bool isDrag = dice->below(5) < 2;
+        kk::Vec2 from = anywhere(), to;
+        bool done = false;                // the drag's end is chosen too
+        size_t startedOn = shown.size();  // none
+        // The hand sits under (or beside) what it points at: at its fingertip or a little
+        // beyond it, the way the finger points.
+        auto pointedAt = [&](kk::Vec2 middle, kk::Vec2 tip) {
+            return middle + (tip - middle) * dice->between(1.0f, 2.0f);
+        };
+        // Where a sweep ends the hand shows what to drag onto, or sits just beside it: the
+        // drag ends there, or on the picture nearest to it.
+        auto towards = [&](const HandWatch::Seen& h) {
+            const kk::Vec2 end = dice->below(2) == 0 ? h.to : h.middleTo;
+            if (dice->below(2) == 0)
+                return near(end);
+            size_t best = shown.size();
+            float bestDistance = 0;
+            for (size_t k : answering) {
+                if (k == startedOn)
+                    continue;
+                const kk::Rect& r = shown[k].box;
+                const float dx = std::max({r.minX() - end.x, 0.0f, end.x - r.maxX()});
+                const float dy = std::max({r.minY() - end.y, 0.0f, end.y - r.maxY()});
+                if (best == shown.size() || dx + dy < bestDistance)
+                    best = k, bestDistance = dx + dy;
+            }
+            return best == shown.size() ? near(end) : inside(shown[best].box);
+        };
+        if (!seen.empty() && (answering.empty() || dice->below(handShare) == 0)) {
+            const HandWatch::Seen& h = dice->pick(seen);
+            if (isDrag && h.swept) {
+                const bool tip = dice->below(2) == 0;
+                from = near(tip ? pointedAt(h.middleFrom, h.from) : h.middleFrom);
+                to = towards(h);
+                done = true;
+            } else {
+                from = near(dice->below(2) == 0 ? pointedAt(h.middle, h.tip) : h.middle);
+            }
+        } else if (!answering.empty()) {
+            startedOn = dice->pick(answering);
+            from = inside(shown[startedOn].box);
+        }
+        if (!isDrag) {
+            tap(from, 0);
+            return;
+        }
+        if (!done) {
+            others.clear();
+            for (size_t k = 0; k < shown.size(); ++k)
+                if (k != startedOn)
+                    others.push_back(shown[k].box);
+            if (!swept.empty() && dice->below(2) == 0)
+                to = towards(*dice->pick(swept));
+            else
+                to = others.empty() ? anywhere() : inside(dice->pick(others));
+        }
+        drag(from, to, dice->between(0.2f, 1.0f), 0);
+    };
+
+    // Anything at all, anywhere: taps, drags, long presses, pauses, several fingers, the
+    // back key, the game sent to the background.
+    auto random = [&] {
+        const int kind = dice->below(100);
         if (kind < 40) {
-            tap(point(), 0);
+            tap(anywhere(), 0);
         } else if (kind < 65) {
-            drag(point(), point(), dice.between(0.05f, 1.0f), 0);
+            drag(anywhere(), anywhere(), dice->between(0.05f, 1.0f), 0);
         } else if (kind < 72) {
-            d.touchBegan(0, point());
-            frames(framesFor(dice.between(0.3f, 1.5f)));
-            d.touchEnded(0, point());
+            d.touchBegan(0, anywhere());
+            frames(framesFor(dice->between(0.3f, 1.5f)));
+            d.touchEnded(0, anywhere());
             frame();
         } else if (kind < 82) {
-            frames(framesFor(dice.between(0.05f, 2.0f)));
+            frames(framesFor(dice->between(0.05f, 2.0f)));
         } else if (kind < 90) {
             // Two or three fingers, pressed, moved and lifted in a shuffled order.
-            const int fingers = 2 + dice.below(2);
+            const int fingers = 2 + dice->below(2);
             for (int f = 0; f < fingers; ++f) {
-                d.touchBegan(f, point());
+                d.touchBegan(f, anywhere());
                 frame();
             }
             for (int step = 0; step < 3; ++step)
                 for (int f = 0; f < fingers; ++f) {
-                    d.touchMoved(f, point());
+                    d.touchMoved(f, anywhere());
                     frame();
                 }
             for (int f = fingers - 1; f >= 0; --f) {
-                if (dice.below(4) == 0)
+                if (dice->below(4) == 0)
                     d.touchCancelled(f);
                 else
-                    d.touchEnded(f, point());
+                    d.touchEnded(f, anywhere());
                 frame();
             }
         } else if (kind < 95) {
@@ -116,11 +352,184 @@ int GameRun::runMonkey(long events, unsigned long seed) {
             frame();
         } else {
             m_app->applicationDidEnterBackground();
-            frames(1 + dice.below(5));
+            frames(1 + dice->below(5));
             m_app->applicationWillEnterForeground();
             frame();
         }
+    };
+
+    // Where the run has been. A place is a screen with the set of pictures it shows, so
+    // each step a dish takes (flour in the bowl, a cracked egg, a lock gone) is a new
+    // place. The way to a place is the run of events that led there from the start, kept
+    // as the dice it began with and the number of events: the game plays the same way
+    // every time, so playing the same events again from a fresh start comes back to it.
+    struct Leg {
+        Dice dice;
+        long count;
+    };
+    using Way = std::vector<Leg>;
+    struct Place {
+        std::string name;
+        Way way;
+        long length;  // events
+        long chosen = 0;
+    };
+    constexpr size_t kMostPlaces = 20000;
+    std::map<std::string, size_t> placeAt;
+    std::vector<Place> places;
+    Way way{{stream, 0}};
+    long wayLength = 0;
+    std::map<std::string, long> perScreen;
+    long sent = 0, returns = 0, astray = 0, replayed = 0;
+    bool found = false;  // a new place on this event
+
+    auto placeName = [&](const kk::Scene& scene) {
+        std::vector<std::string> names;
+        // Pictures at rest only: a stream running its frames or a picture sliding home is
+        // on its way somewhere, not a place.
+        for (const kk::ShownPicture& p : shown)
+            if (p.sprite->picture() != kHandPicture && p.sprite->numberOfRunningActions() == 0)
+                names.push_back(p.sprite->picture());
+        std::sort(names.begin(), names.end());
+        std::string key = scene.layerClassName();
+        for (size_t k = 0; k < names.size();) {
+            size_t same = k;
+            while (same < names.size() && names[same] == names[k]) ++same;
+            // Up to eight of a kind count (six pieces of each vegetable, say): more are
+            // only more of the same, and would draw the run to no end.
+            const size_t many = std::min<size_t>(same - k, 8);
+            key += "|" + names[k] + (many > 1 ? "*" + std::to_string(many) : "");
+            k = same;
+        }
+        return key + hands.describe();
+    };
+    auto oneEvent = [&] {
+        kk::Scene* scene = d.runningScene();
+        if (scene) {
+            ++perScreen[scene->layerClassName()];
+            hands.refresh(*scene);
+            shown.clear();
+            kk::shownPictures(*scene, screen, shown);
+            const std::string name = placeName(*scene);
+            const auto it = placeAt.find(name);
+            if (it == placeAt.end()) {
+                // However long the run, what it remembers stays bounded.
+                if (places.size() < kMostPlaces) {
+                    placeAt.emplace(name, places.size());
+                    places.push_back({name, way, wayLength});
+                    found = true;
+                }
+            } else if (wayLength < places[it->second].length) {
+                places[it->second].way = way;  // a shorter way there
+                places[it->second].length = wayLength;
+            }
+        }
+        if (scene && dice->below(100) < aimPercent)
+            aimed();
+        else
+            random();
+        ++sent;
+    };
+    // A fresh start the way this run started: the game launched, and the script that
+    // came before the monkey played again.
+    auto startAfresh = [&] {
+        launch();
+        hands = HandWatch(screen);
+        if (start)
+            runScript(*start);
+    };
+
+    // When a leg has found nothing new for a while, the aiming monkey goes back to a place
+    // it has been (one of the newest, where it got furthest; the newest place of any screen
+    // it reached; or any place, likelier the less often chosen and the fewer events its
+    // screen has had) and plays on from there with new dice. A restart button or an ended
+    // game then costs the run only the way back, so it can get through a whole dish.
+    constexpr long kLegLength = 60;
+    auto goBack = [&] {
+        const int mode = chooser.below(4);
+        size_t c = places.size() - 1;
+        if (mode == 2) {
+            // One of the newest places.
+            c -= static_cast<size_t>(
+                chooser.below(static_cast<int>(std::min<size_t>(8, places.size()))));
+        } else if (mode == 1) {
+            // A screen it has reached, any one alike, at the newest place found on it.
+            std::map<std::string, size_t> newest;
+            for (size_t k = 0; k < places.size(); ++k)
+                newest[places[k].name.substr(0, places[k].name.find('|'))] = k;
+            auto it = newest.begin();
+            std::advance(it, chooser.below(static_cast<int>(newest.size())));
+            c = it->second;
+        } else {
+            // Any place, the less often chosen the likelier, and the likelier still on a
+            // screen that has had few events: that is where the run is getting to.
+            std::vector<double> weight(places.size());
+            double total = 0;
+            for (size_t k = 0; k < places.size(); ++k) {
+                const Place& q = places[k];
+                const long onScreen = perScreen[q.name.substr(0, q.name.find('|'))];
+                weight[k] = 1.0 / std::sqrt((1.0 + static_cast<double>(q.chosen)) *
+                                            (1.0 + static_cast<double>(onScreen) / 100.0));
+                total += weight[k];
+            }
+            double at = chooser.between(0, 1) * total;
+            for (c = 0; c + 1 < places.size(); ++c) {
+                at -= weight[c];
+                if (at <= 0)
+                    break;
+            }
+        }
+        Place& p = places[c];
+        ++p.chosen;
+        ++returns;
+        const std::string target = p.name;
+        startAfresh();
+        const Way back = p.way;
+        way.clear();
+        wayLength = 0;
+        for (const Leg& leg : back) {
+            stream = leg.dice;
+            way.push_back({stream, 0});
+            for (long k = 0; k < leg.count && sent < events && !stopRequested() && !ended(); ++k) {
+                oneEvent();
+                ++way.back().count;
+                ++wayLength;
+                ++replayed;
+            }
+        }
+        if (sent < events && !stopRequested()) {
+            if (kk::Scene* s = d.runningScene()) {
+                hands.refresh(*s);
+                shown.clear();
+                kk::shownPictures(*s, screen, shown);
+                if (placeName(*s) != target)
+                    ++astray;
+            }
+        }
+        stream = Dice(chooser.next());
+        way.push_back({stream, 0});
+    };
+
+    long sinceBack = 0;
+    while (sent < events && !stopRequested()) {  // a signal or the window's close button
+        if (ended()) {
+            startAfresh();  // the child closed the game: start it again, fresh
+            way = {{stream, 0}};
+            wayLength = 0;
+        }
+        found = false;
+        oneEvent();
+        ++way.back().count;
+        ++wayLength;
+        // A leg goes on while it keeps finding new places.
+        sinceBack = found ? 0 : sinceBack + 1;
+        if (aimPercent > 0 && sinceBack >= kLegLength && !places.empty()) {
+            goBack();
+            sinceBack = 0;
+        }
     }
+    m_frameWatch = nullptr;
+
     // Which screens this run exercised, so a long run shows what it never reached.
     std::string reached, missed;
     for (const auto& [name, count] : perScreen) reached += " " + name + "=" + std::to_string(count);
@@ -129,5 +538,13 @@ int GameRun::runMonkey(long events, unsigned long seed) {
             missed += " " + name;
     std::fprintf(stderr, "monkey: events per screen:%s\nmonkey: never reached:%s\n",
                  reached.c_str(), missed.empty() ? " none" : missed.c_str());
+    std::fprintf(stderr,
+                 "monkey: %zu places found, went back %ld times (%ld events played again)\n",
+                 places.size(), returns, replayed);
+    if (astray)
+        std::fprintf(stderr,
+                     "monkey: %ld times the same events did not lead back to the same place: "
+                     "the game did not play the same way twice\n",
+                     astray);
     return 0;
 }

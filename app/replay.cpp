@@ -189,7 +189,14 @@ bool loadReplay(const std::string& file, ReplayScript& out, std::string& error) 
                     std::to_string(kMaxReplayLine) + " characters";
             return false;
         }
-        text += line.data();
+        // The newline is counted by gcount but not stored; a NUL byte ends the stored
+        // line early, and would otherwise cut it silently.
+        const auto stored = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+        if (std::strlen(line.data()) != stored) {
+            error = file + ":" + std::to_string(lineNo) + ": a NUL byte: not a text file";
+            return false;
+        }
+        text.append(line.data(), stored);
         text += '\n';
         if (in.eof())
             break;

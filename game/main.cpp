@@ -32,6 +32,8 @@ const char* kUsage =
     "  --trace FILE      write the trace as JSON Lines to FILE ('-' for standard output)\n"
     "  --monkey N        send N pseudo-random events (after the replay, if one is given) ...\n"
     "  --seed S          ... derived only from S (default 1)\n"
+    "  --aim P           P percent of the monkey's events are taps and drags aimed at the\n"
+    "                    pictures shown and the pointing hand (default 50; 0: all random)\n"
     "  --shots DIR       where 'shot' writes its pictures (default .)\n"
     "  --verbose         debug log lines on standard error\n"
     "  --list-screens    print every screen class that goto takes\n"
@@ -46,6 +48,7 @@ struct Options {
     std::string replay, trace, shots, resources;
     long monkey = -1;
     unsigned long seed = 1;
+    long aim = 50;
 };
 
 bool parseSize(const char* s, int& w, int& h) {
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
              : a == "--trace" ? o.trace
              : a == "--shots" ? o.shots
                               : o.resources) = v;
+        } else if (a == "--aim") {
+            const char* v = value();
+            if (!v || !parseCount(v, 100, o.aim))
+                return bad("--aim takes a percentage, 0 to 100");
         } else if (a == "--monkey" || a == "--seed") {
             const char* v = value();
             long n = 0;
@@ -176,7 +183,8 @@ int main(int argc, char** argv) {
         if (!o.replay.empty())
             status = run.runScript(script);
         if (o.monkey >= 0 && status == 0)
-            status = run.runMonkey(o.monkey, o.seed);
+            status = run.runMonkey(o.monkey, o.seed, static_cast<int>(o.aim),
+                                  o.replay.empty() ? nullptr : &script);
         const bool scripted = !o.replay.empty() || o.monkey >= 0;
         if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();

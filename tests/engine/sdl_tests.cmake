@@ -16,13 +16,17 @@ pkg_check_modules(KK_TEST_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 add_executable(sdl_window_test ${CMAKE_CURRENT_LIST_DIR}/sdl_window_test.cpp)
 target_link_libraries(sdl_window_test PRIVATE kk_sdl PkgConfig::KK_TEST_SDL GTest::gtest_main)
 target_compile_definitions(sdl_window_test PRIVATE KK_SDL_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
-# The graphics drivers SDL loads at run time keep a few allocations to the end of the
-# process, where LeakSanitizer cannot tell them apart from ours; our own leaks are caught by
-# every other test.
-gtest_discover_tests(sdl_window_test PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+# With the leak check on: the sanitizer build keeps the graphics drivers loaded to the end
+# of the process (as the game does), and only the system libraries' known leaks are
+# suppressed.
+if(KK_SANITIZE)
+  target_sources(sdl_window_test PRIVATE ${PROJECT_SOURCE_DIR}/game/keep_libraries_loaded.cpp)
+endif()
+gtest_discover_tests(sdl_window_test PROPERTIES ENVIRONMENT
+  "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")
 
 # The looping sounds as SDL_mixer decodes them: no gap and no click where they join.
 add_executable(sdl_loop_test ${CMAKE_CURRENT_LIST_DIR}/sdl_loop_test.cpp)
 target_link_libraries(sdl_loop_test PRIVATE PkgConfig::KK_TEST_SDL GTest::gtest_main)
 target_compile_definitions(sdl_loop_test PRIVATE KK_SDL_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
-gtest_discover_tests(sdl_loop_test PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+gtest_discover_tests(sdl_loop_test PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")

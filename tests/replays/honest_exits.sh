@@ -11,6 +11,7 @@ printf 'shot one\n' > "$work/shot.replay"
 printf 'wait 0.1\n' > "$work/short.replay"
 printf 'tap 1e39 1\n' > "$work/overflow.replay"
 head -c 5000 /dev/zero | tr '\0' 'a' > "$work/long.replay"
+printf 'wait 0.1\ntap 1 2\0tap 3 4\n' > "$work/nul.replay"
 # A folder that cannot be made, even by root: its parent is a file.
 echo x > "$work/afile"
 
@@ -27,6 +28,8 @@ unwritable shots folder|1|Not a directory|--replay $work/shot.replay --shots $wo
 trace on a full disk|1|No space left on device|--replay $work/short.replay --trace /dev/full
 a folder as the replay|2|not a regular file|--replay $work
 an over-long line|2|line longer than|--replay $work/long.replay
+a NUL byte in a line|2|not a text file|--replay $work/nul.replay
+a device as the replay|2|not a regular file|--replay /dev/zero
 a number too big for a float|2|is not a number|--replay $work/overflow.replay
 CASES
 

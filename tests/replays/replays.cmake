@@ -15,6 +15,7 @@ foreach(replay ${replays})
 endforeach()
 
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
+# In 400 events the aiming monkey goes back to where it has been twice.
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
 
 # The monkey on every screen, under the sanitizers of the test build: the menus, and the
@@ -36,3 +37,17 @@ add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
 
 add_test(NAME replay.honest_exits COMMAND ${KK_REPLAY_DIR}/honest_exits.sh $<TARGET_FILE:kidskitchen>)
+
+# The whole softy in a window under the sanitizers, leak check on: the sanitizer build
+# can play in a window (the system libraries' known leaks are suppressed by library).
+add_test(NAME replay.window_sanitized
+         COMMAND ${KK_REPLAY_DIR}/window_replay.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/softy_walkthrough.replay ${CMAKE_CURRENT_BINARY_DIR}/shots/window)
+set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# From the cake's oven, the aiming monkey gets to the finished cake (through the shape and
+# the decoration) within a budget in which the random one does not (it does in about half).
+add_test(NAME monkey.aims_further
+         COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
+                 Phase3_Cacke_View3 2000 2 Phase3_Cacke_View6)
