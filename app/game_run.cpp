@@ -117,6 +117,9 @@ void GameRun::noteExit(const char* how) {
     if (m_trace) {
         m_trace->setTime(director().time());
         m_trace->event("exit", std::string("\"how\":") + Trace::quote(how));
+        // A game that ends by itself may be launched again (the monkey); a stopped run not.
+        if (stopRequested())
+            m_trace->seal();
     }
 }
 

@@ -63,7 +63,7 @@ std::string Trace::number(double v) {
 }
 
 void Trace::event(const char* ev, const std::string& fields) {
-    if (!m_out)
+    if (!m_out || m_sealed)
         return;
     if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
                      fields.empty() ? "" : ",", fields.c_str()) < 0 ||

@@ -15,6 +15,9 @@ public:
     // `fields` is the rest of the object after "t" and "ev", already JSON.
     void event(const char* ev, const std::string& fields = "");
     void setTime(double t) { m_time = t; }
+    // The run is over: later events (a touch still being sent when a signal came) are dropped,
+    // so the exit line stays the last.
+    void seal() { m_sealed = true; }
     // Writes every variable now, then only changes on each later call of checkVariables.
     void dumpVariables();
     void checkVariables();
@@ -34,6 +37,7 @@ private:
     std::string m_path;
     std::string m_error;
     bool m_owned = false;
+    bool m_sealed = false;
     double m_time = 0;
     std::vector<int> m_last;
 };
