@@ -103,7 +103,15 @@ async function openPage(port, width, height, ratio = 1) {
     });
     return Buffer.from(shot.data, 'base64');
   }
-  return { client, notes, evaluate, waitFor, load, screenshot, width, height,
+  // Hides the page as leaving it for another window does (and shows it again).
+  async function hide(hidden) {
+    const { windowId } = await client.Browser.getWindowForTarget();
+    // A window the page took full screen is restored before it can be minimised.
+    await client.Browser.setWindowBounds({ windowId, bounds: { windowState: 'normal' } });
+    if (hidden) await client.Browser.setWindowBounds({ windowId, bounds: { windowState: 'minimized' } });
+    await waitFor(`document.hidden === ${hidden}`, hidden ? 'the page to hide' : 'the page to show');
+  }
+  return { client, notes, evaluate, waitFor, load, screenshot, hide, width, height,
     close: () => client.close() };
 }
 

@@ -110,7 +110,7 @@ var KK = (function () {
     const bytes = new Map();
     const buffers = new Map();
     const effects = new Map();
-    const started = [];  // for the test hook
+    const outcomes = [];  // what became of each sound asked for, for the test hook
 
     function fetchBytes(path) {
       if (!bytes.has(path)) {
@@ -132,8 +132,8 @@ var KK = (function () {
       }
       return buffers.get(path);
     }
-    function note(kind, path) {
-      if (testing && started.length < 10000) started.push({ kind, path });
+    function note(kind, path, outcome) {
+      if (testing && outcomes.length < 10000) outcomes.push({ kind, path, outcome });
     }
     function startMusic() {
       const m = music;
@@ -145,7 +145,7 @@ var KK = (function () {
         s.connect(musicGain);
         s.start();
         m.source = s;
-        note('music', m.path);
+        note('music', m.path, 'started');
       });
     }
     function stopMusic() {
@@ -172,6 +172,8 @@ var KK = (function () {
         if (held) ctx.suspend();
         // The music asked for before the first touch (the home screen's) starts now.
         if (music) startMusic();
+        // Every sound is made ready now, so none is late at its first use.
+        for (const name of files.sounds) buffer('resources/' + name);
       },
       music(path, loop) {
         stopMusic();
@@ -191,9 +193,15 @@ var KK = (function () {
         const e = { source: null, stopped: false };
         effects.set(id, e);
         buffer(path).then(b => {
-          if (!b || e.stopped) return forget(id);
+          if (!b || e.stopped) {
+            note('sound', path, b ? 'stopped first' : 'failed');
+            return forget(id);
+          }
           // A short effect that took long to arrive would sound after its moment.
-          if (!loop && ctx.currentTime - asked > 0.5) return forget(id);
+          if (!loop && ctx.currentTime - asked > 0.5) {
+            note('sound', path, 'too late');
+            return forget(id);
+          }
           const s = ctx.createBufferSource();
           s.buffer = b;
           s.loop = loop;
@@ -212,7 +220,7 @@ var KK = (function () {
           if (!loop) s.onended = () => forget(id);
           s.start();
           e.source = s;
-          note('sound', path);
+          note('sound', path, 'started');
         });
       },
       stopEffect(id) {
@@ -239,7 +247,7 @@ var KK = (function () {
           context: ctx ? ctx.state : 'none',
           music: music ? music.path : null,
           musicPlaying: !!(music && music.source),
-          started: started.slice(),
+          outcomes: outcomes.slice(),
         };
       },
     };
@@ -268,10 +276,13 @@ var KK = (function () {
   }
 
   let askedFullscreen = false;
+  // Once the game has closed, a new touch (not the lifting of one already down) starts
+  // it afresh, as opening it again would.
+  let restartArmed = false;
   // The moments a browser lets a page start sound and go full screen.
   function userActed(touch) {
     if (ended) {
-      location.reload();
+      if (restartArmed || !touch) location.reload();
       return;
     }
     audio.start();
@@ -289,7 +300,7 @@ var KK = (function () {
     }
   }
 
-  canvas.addEventListener('touchstart', touches(DOWN), { passive: false });
+  canvas.addEventListener('touchstart', e => { touches(DOWN)(e); restartArmed = ended; }, { passive: false });
   canvas.addEventListener('touchmove', touches(MOVE), { passive: false });
   canvas.addEventListener('touchend', e => { touches(UP)(e); userActed(true); }, { passive: false });
   canvas.addEventListener('touchcancel', touches(CANCEL), { passive: false });
@@ -341,10 +352,14 @@ var KK = (function () {
     if (frameLog.length > 2000) frameLog.splice(0, 1000);
   }
 
+  const endListeners = [];
+  // The game has closed (the back key on the home screen): the page rests until a touch
+  // starts it afresh.
   function gameEnded() {
     ended = true;
     audio.stopAll();
     audio.hold(true);
+    for (const f of endListeners) f();
   }
 
   // The program's file system: the pictures' headers (their sizes, which the game reads
@@ -392,9 +407,14 @@ var KK = (function () {
       const now = { frames: Module._kk_test_frames(), time: Module._kk_test_time() };
       waiters = waiters.filter(w => !w(now));
     };
-    const until = test => new Promise(resolve => waiters.push(now => test(now) && (resolve(now), true)));
+    const until = test => new Promise(resolve => {
+      if (ended) return resolve({ ended: true });
+      waiters.push(now => (now.ended || test(now)) && (resolve(now), true));
+    });
+    endListeners.push(() => { waiters = waiters.filter(w => !w({ ended: true })); });
     window.kkTest = {
       ready: () => !!Module.calledRun && pictures.list.length > 0,
+      ended: () => ended,
       trace: () => {
         try {
           return Module.FS.readFile('/trace.jsonl', { encoding: 'utf8' }).split('\n').filter(Boolean).map(JSON.parse);
