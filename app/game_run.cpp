@@ -134,10 +134,18 @@ void GameRun::frame() {
     }
     if (m_backend->isRealTime()) {
         if (director().isAnimating()) {
-            std::vector<kk::DrawItem> items;
-            director().collectDrawItems(items);
-            m_backend->present(items);
-            m_backend->waitForNextFrame(director().animationInterval());
+            m_items.clear();
+            director().collectDrawItems(m_items);
+            // A frame that shows what the screen already shows is not drawn again, so a
+            // still screen costs next to nothing (a laptop on battery, a paused child).
+            if (m_presented && m_items == m_lastItems) {
+                m_backend->restUntilNextFrame(director().animationInterval());
+            } else {
+                m_backend->present(m_items);
+                m_lastItems.swap(m_items);
+                m_presented = true;
+                m_backend->waitForNextFrame(director().animationInterval());
+            }
         } else {
             // In the background nothing is drawn: wait for the window to come back.
             m_backend->waitForEvents(0.5);
@@ -261,6 +269,13 @@ int GameRun::runScript(const ReplayScript& script) {
             if (actual != c.word) {
                 std::fprintf(stderr, "%s:%d: expected scene %s, got %s\n", script.file.c_str(),
                              c.line, c.word.c_str(), actual.c_str());
+                return 1;
+            }
+        } else if (op == "expect_loops") {
+            const int actual = m_audio.loopingEffectsPlaying();
+            if (actual != c.value) {
+                std::fprintf(stderr, "%s:%d: expected %d looping effects playing, got %d\n",
+                             script.file.c_str(), c.line, c.value, actual);
                 return 1;
             }
         } else if (op == "expect_var") {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_delegate.h"
 #include "app/replay.h"
@@ -57,4 +58,7 @@ private:
     std::unique_ptr<AppDelegate> m_app;
     int m_logSink = 0;
     bool m_exitNoted = false;
+    // The last frame shown in a window, and the buffer the next one is collected into.
+    std::vector<kk::DrawItem> m_items, m_lastItems;
+    bool m_presented = false;
 };

@@ -145,8 +145,14 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
                     return fail("'" + w[3] + "' is not a whole number");
                 c.op = "expect_var";
                 c.word = w[2];
+            } else if (args >= 1 && w[1] == "loops") {
+                // Looping effects playing now: 0 after a scene that started some is left.
+                if (args != 2) return fail("'expect loops' takes a count");
+                if (!toInt(w[2], c.value) || c.value < 0)
+                    return fail("'" + w[2] + "' is not a count");
+                c.op = "expect_loops";
             } else {
-                return fail("'expect' must be followed by 'scene' or 'var'");
+                return fail("'expect' must be followed by 'scene', 'var' or 'loops'");
             }
         } else {
             return fail("unknown command '" + c.op + "'");

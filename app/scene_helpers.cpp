@@ -28,6 +28,12 @@ kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAng
                       10000);
 }
 
+kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float angle) {
+    return kk::repeat(kk::sequence(kk::rotateTo(0.1f, angle), kk::show(), kk::moveTo(1.0f, to),
+                                   kk::hide(), kk::moveTo(1.0f, from)),
+                      10000);
+}
+
 void sweepHand(kk::Node& hand, kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle) {
     hand.setPosition(from);
     hand.runAction(handSweep(from, to, fromAngle, toAngle));

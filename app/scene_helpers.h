@@ -19,6 +19,8 @@ void parkHand(kk::Node& hand, kk::Vec2 where);
 // The drag hint: the hand turns to `fromAngle`, shows, travels from `from` to `to` in 1 s,
 // turns to `toAngle`, hides and goes back, 10000 times. Points are screen points.
 kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle);
+// The same without the turn at `to`: the hand hides as soon as it arrives (a 2.1 s round).
+kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float angle);
 // Puts the hand at `from` and starts the sweep on it; the caller parks it first, since a
 // new hint never stops the one that runs.
 void sweepHand(kk::Node& hand, kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle);

@@ -1,9 +1,34 @@
 #include "app/scene_layer.h"
 
+#include <set>
+
 #include "app/game_state.h"
 #include "engine/log.h"
 
+namespace {
+// The looping effects that play now, by id; one-shot effects are never listed.
+std::set<int>& playingLoops() {
+    static std::set<int> loops;
+    return loops;
+}
+}  // namespace
+
 void SceneLayer::tap_sound() { playEffect("Selection button.mp3"); }
+
+void SceneLayer::playLoopingEffect(const char* file) {
+    if (sound != 1) return;
+    const int id = kk::Director::instance().audio().playEffect(file, true, 1, 0, 1);
+    if (id <= 0) return;
+    playingLoops().insert(id);
+    m_loops.push_back(id);
+}
+
+void SceneLayer::onExit() {
+    auto& audio = kk::Director::instance().audio();
+    for (int id : m_loops)
+        if (playingLoops().erase(id)) audio.stopEffect(id);
+    m_loops.clear();
+}
 
 void SceneLayer::initCommon() {
     visibleSize = kk::Director::instance().visibleSize();
@@ -41,6 +66,17 @@ kk::Ref<kk::Sprite> SceneLayer::addMarker(const std::string& picture, float x, f
 
 void playEffect(const char* file) {
     if (sound == 1) kk::Director::instance().audio().playEffect(file, false, 1, 0, 1);
+}
+
+void stopAllSoundEffects() {
+    playingLoops().clear();
+    kk::Director::instance().audio().stopAllEffects();
+}
+
+void stopLoopingSoundEffects() {
+    auto& audio = kk::Director::instance().audio();
+    for (int id : playingLoops()) audio.stopEffect(id);
+    playingLoops().clear();
 }
 
 void changeScene(const kk::Ref<kk::Scene>& scene) {

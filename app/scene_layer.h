@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "engine/node.h"
@@ -13,6 +14,11 @@ class SceneLayer : public kk::Layer {
 public:
     // The click, when sound is on.
     void tap_sound();
+    // Starts a looping effect when sound is on. The screen owns it: it is stopped when the
+    // screen's scene is left, whichever way, unless something stopped it before.
+    void playLoopingEffect(const char* file);
+    // Stops the looping effects this screen started and that still play.
+    void onExit() override;
 
 protected:
     // Visible size, ratios, the two size log lines and the touch listener.
@@ -40,10 +46,18 @@ protected:
     kk::Size visibleSize;
     float widthRatio = 0;
     float heightRatio = 0;
+
+private:
+    std::vector<int> m_loops;
 };
 
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1) when sound is on.
 void playEffect(const char* file);
+// Stops every effect, looping ones included.
+void stopAllSoundEffects();
+// Stops every looping effect that plays, whoever started it (sound switched off); the
+// one-shot effects play on.
+void stopLoopingSoundEffects();
 
 // Scene changes: the next scene is built now and replaces the running one next frame.
 void changeScene(const kk::Ref<kk::Scene>& scene);

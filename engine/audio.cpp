@@ -58,16 +58,20 @@ void RecordingAudio::setMusicVolume(float volume) {
 int RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                float gain) {
     record({AudioCall::Kind::Effect, file, loop, gain, pitch, pan});
-    return inner().playEffect(file, loop, pitch, pan, gain);
+    const int id = inner().playEffect(file, loop, pitch, pan, gain);
+    if (loop && id > 0) m_loops.insert(id);
+    return id;
 }
 
 void RecordingAudio::stopEffect(int id) {
     record({AudioCall::Kind::StopEffect, "", false, static_cast<float>(id)});
+    m_loops.erase(id);
     inner().stopEffect(id);
 }
 
 void RecordingAudio::stopAllEffects() {
     record({AudioCall::Kind::StopAllEffects, ""});
+    m_loops.clear();
     inner().stopAllEffects();
 }
 

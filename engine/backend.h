@@ -34,6 +34,9 @@ public:
     virtual void present(const std::vector<DrawItem>& items) = 0;
     // Waits until the next frame is due. Headless: returns at once.
     virtual void waitForNextFrame(double interval) = 0;
+    // Waits for the next frame after a frame that showed nothing new: nothing is due on
+    // the screen, so the wait may be a plain sleep that input cuts short.
+    virtual void restUntilNextFrame(double interval) { waitForNextFrame(interval); }
     // While the game is in the background: sleeps until input arrives or `seconds` pass,
     // so a minimised game costs next to nothing. Headless: returns at once.
     virtual void waitForEvents(double /*seconds*/) {}

@@ -10,6 +10,10 @@ Director& Director::instance() {
 }
 
 void Director::reset() {
+    if (m_running) {
+        Ref<Scene> left = m_running;
+        leave(*left);
+    }
     m_touches.clear();
     m_pending.reset();
     m_fade = Fade{};
@@ -85,6 +89,10 @@ void Director::installPending() {
         m_fade.elapsed = 0;
         return;
     }
+    if (m_running) {
+        Ref<Scene> left = m_running;
+        leave(*left);
+    }
     m_running = next;  // the old scene is released here, with its actions and calls
     enter(m_running);
 }
@@ -105,6 +113,10 @@ std::vector<Ref<Node>> nodesOf(Node& root) {
     return nodes;
 }
 }  // namespace
+
+void Director::leave(Scene& scene) {
+    for (auto& n : nodesOf(scene)) n->onExit();
+}
 
 void Director::stepScene(Scene& scene, float dt) {
     const std::vector<Ref<Node>> nodes = nodesOf(scene);
@@ -127,6 +139,7 @@ void Director::frame() {
         m_fade.elapsed += dt;
         // Frame times are rounded floats: the fade is over within a microsecond of its end.
         if (m_fade.to == to && m_fade.elapsed + 1e-6 >= m_fade.duration) {
+            leave(*from);
             m_running = m_fade.to;
             m_fade = Fade{};
             enter(m_running);

@@ -8,6 +8,10 @@
 // Touches: a listener gets only touches that began while its node was in the running
 // scene. When the scene is replaced, the rest of a touch in progress reaches nobody.
 // While a fade runs no touch reaches either scene (actions keep running on both).
+//
+// Leaving: a scene that was entered is left when it stops being the running one (a
+// direct replacement, the end of a fade away from it, or reset); every node of it then
+// gets onExit, before the scene is released. A scene that was never entered is not left.
 #pragma once
 
 #include <functional>
@@ -104,6 +108,7 @@ private:
 
     void installPending();
     void enter(const Ref<Scene>& scene);
+    static void leave(Scene& scene);
     void stepScene(Scene& scene, float dt);
     bool inRunningScene(Node* node) const;
     std::vector<Ref<Node>> listenersInTouchOrder() const;

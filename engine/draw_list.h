@@ -20,6 +20,13 @@ struct DrawItem {
     int opacity = 255;
     // For Fill: a colour over the whole screen (the fade's black).
     unsigned char r = 0, g = 0, b = 0;
+
+    bool operator==(const DrawItem& o) const {
+        return kind == o.kind && opacity == o.opacity && r == o.r && g == o.g && b == o.b &&
+               size.width == o.size.width && size.height == o.size.height &&
+               toScreen == o.toScreen && picture == o.picture;
+    }
+    bool operator!=(const DrawItem& o) const { return !(*this == o); }
 };
 
 // Appends the visible pictures of the tree in drawing order. Opacity is each node's own.

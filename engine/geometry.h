@@ -45,8 +45,8 @@ struct Rect {
     }
     // Boxes that only touch along an edge intersect.
     bool intersectsRect(const Rect& o) const {
-        return !empty() && !o.empty() && !(maxX() < o.minX() || o.maxX() < minX() ||
-                                           maxY() < o.minY() || o.maxY() < minY());
+        return !empty() && !o.empty() &&
+               !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
 };
 
@@ -67,15 +67,27 @@ struct Affine {
         t.d = sy;
         return t;
     }
-    // Clockwise by `degrees` in a y-up space.
+    // Clockwise by `degrees` in a y-up space. A turn within a hair of a quarter turn is
+    // made exact, so a hand turned by 180 stays a plain, upright-box copy when drawn.
     static Affine rotation(float degrees) {
         const double r = degrees * M_PI / 180.0;
+        auto snap = [](double v) {
+            if (std::abs(v) < 1e-6)
+                return 0.0f;
+            if (std::abs(std::abs(v) - 1) < 1e-6)
+                return v < 0 ? -1.0f : 1.0f;
+            return static_cast<float>(v);
+        };
+        const float cs = snap(std::cos(r)), sn = snap(std::sin(r));
         Affine t;
-        t.a = static_cast<float>(std::cos(r));
-        t.b = static_cast<float>(-std::sin(r));
-        t.c = static_cast<float>(std::sin(r));
-        t.d = static_cast<float>(std::cos(r));
+        t.a = cs;
+        t.b = -sn;
+        t.c = sn;
+        t.d = cs;
         return t;
+    }
+    bool operator==(const Affine& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
     }
     // (this * o)(p) = this(o(p))
     Affine operator*(const Affine& o) const {
@@ -92,7 +104,8 @@ struct Affine {
     // A singular transform (scale 0) has no inverse; the result is then the identity.
     Affine inverse() const {
         const float det = a * d - b * c;
-        if (det == 0) return {};
+        if (det == 0)
+            return {};
         Affine r;
         r.a = d / det;
         r.b = -b / det;

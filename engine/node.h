@@ -136,6 +136,11 @@ public:
     // The dynamic class name ("Home_Screen"), used by replays and traces.
     std::string className() const;
 
+    // Called once on every node of a scene when the director stops running it (replaced,
+    // at the end of a fade away from it, or on reset), while the whole scene still lives.
+    // What a node started outside the tree (a looping sound, say) is stopped here.
+    virtual void onExit() {}
+
 private:
     void scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // Every call, for tests. A long run (the monkey, a day of play) keeps none: the
     // observer sees each call as it happens, so memory stays flat.
     bool keepHistory = true;
+    // Looping effects started and not stopped since (none are ever over by themselves).
+    int loopingEffectsPlaying() const { return static_cast<int>(m_loops.size()); }
+
     std::vector<AudioCall> calls;
     std::function<void(const AudioCall&)> observer;
 
@@ -42,6 +46,7 @@ private:
     std::function<Audio*()> m_source;
     Audio* m_inner;
     SilentAudio m_silent;
+    std::set<int> m_loops;
 };
 
 }  // namespace kk

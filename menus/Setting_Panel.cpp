@@ -76,6 +76,8 @@ void Setting_Panel::Sound_Method() {
     if (sound == 1 || sound == 0) {
         sound = 1 - sound;
         showSoundState(sound == 1);
+        // A loop would go on with sound off; switching on again does not restart it.
+        if (sound == 0) stopLoopingSoundEffects();
     }
 }
 

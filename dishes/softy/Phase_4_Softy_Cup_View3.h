@@ -10,13 +10,16 @@
 #pragma once
 
 #include "app/scene_layer.h"
+#include "dishes/common/batter_eggs.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-class Phase_4_Softy_Cup_View3 : public Screen<Phase_4_Softy_Cup_View3> {
+// The eggs' state and their steps are the shared BatterEggs.
+class Phase_4_Softy_Cup_View3 : public Screen<Phase_4_Softy_Cup_View3>, public BatterEggs {
 public:
+    Phase_4_Softy_Cup_View3();
     bool init() override;
 
     // Start an ingredient's pouring: its sound, its stream's frames and the callbacks.
@@ -41,28 +44,17 @@ public:
     bool flour_poured = false, suger_poured = false, milk_poured = false, vanila_poured = false;
     bool suger_ready = false, milk_ready = false, eggs_ready = false, vanila_ready = false;
 
-    // The current egg, 1 to 3, and 0 once all three are in.
-    int egg_index = 1;
-    bool egg_picked = false, cracked_egg_picked = false, egg_pouring = false;
-    // Indexed by egg number 1 to 3, as egg_index counts; slot 0 is unused.
-    bool egg_cracked[4] = {};
-    bool egg_placed[4] = {};
-    kk::Ref<kk::Sprite> eggs[4];
-    // The latest egg's shell halves and yolk (made anew for each egg).
-    kk::Ref<kk::Sprite> shell_half1, shell_half2, yolk;
-
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<Setting_Panel> panel;
 
-    kk::Ref<kk::Sprite> next_button, bowl, crack_line;
+    kk::Ref<kk::Sprite> next_button, bowl;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl;
     kk::Ref<kk::Sprite> suger_packet, suger_pouring, suger_stream, suger_in_bowl;
     kk::Ref<kk::Sprite> milk_bottle, milk_pouring, milk_stream;
     kk::Ref<kk::Sprite> vanila_bottle, vanila_pouring, vanila_stream;
-    // Invisible boxes: the spot over the bowl, the probes that follow a dragged
-    // ingredient, and the spot where a cracked egg is opened.
+    // Invisible boxes: the spot over the bowl and the probes that follow a dragged
+    // ingredient (the egg spot is with the eggs).
     kk::Ref<kk::Sprite> pour_spot, flour_marker, suger_marker, milk_marker, vanila_marker;
-    kk::Ref<kk::Sprite> egg_spot;
 
     // What differs between the four poured ingredients (defined with the scene).
     struct Ingredient;
@@ -80,11 +72,6 @@ private:
     void startPouring(const Ingredient& in);
     void showInBowl(const Ingredient& in);
     void finishPouring(const Ingredient& in);
-
-    void eggTouchBegan(const kk::Touch& touch);
-    void eggTouchMoved(const kk::Touch& touch);
-    void eggTouchEnded();
-    void putEggHome(int egg);
 };
 
 // The batter scene's panel last built, for anyone outside; it never keeps one alive.

@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/touch.h"
@@ -32,7 +33,8 @@ public:
         : m_points(points),
           m_window(window),
           m_renderer(renderer),
-          m_draw(std::make_unique<Renderer>(renderer)),
+          m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
+          m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
           m_mixer(MixerAudio::open()) {}
 
     ~WindowBackend() override {
@@ -40,6 +42,7 @@ public:
         m_mixer.reset();
         m_offscreen.reset();
         m_draw.reset();
+        m_preloader.reset();
         SDL_DestroyRenderer(m_renderer);
         SDL_DestroyWindow(m_window);
         SDL_Quit();
@@ -68,17 +71,12 @@ public:
     }
 
     void waitForNextFrame(double interval) override;
+    void restUntilNextFrame(double interval) override;
     void waitForEvents(double seconds) override {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
     }
 
-    bool writePng(const std::vector<DrawItem>& items, const std::string& path) override {
-        // What the window's back buffer holds after a present is undefined, so the frame
-        // is drawn again offscreen.
-        if (!m_offscreen)
-            m_offscreen = std::make_unique<SurfaceRenderer>();
-        return m_offscreen->writePng(items, m_points, path);
-    }
+    bool writePng(const std::vector<DrawItem>& items, const std::string& path) override;
 
     bool isRealTime() const override { return true; }
 
@@ -126,6 +124,7 @@ private:
     Size m_points;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
     std::unique_ptr<MixerAudio> m_mixer;
     SilentAudio m_silent;
@@ -277,6 +276,54 @@ void WindowBackend::waitForNextFrame(double interval) {
     }
 }
 
+bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::string& path) {
+    // The frame is drawn again into a texture of the game's size with the window's own
+    // textures, so a screenshot keeps no second copy of the pictures.
+    const int w = static_cast<int>(std::ceil(m_points.width));
+    const int h = static_cast<int>(std::ceil(m_points.height));
+    SDL_Texture* target = SDL_RenderTargetSupported(m_renderer)
+                              ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, w, h)
+                              : nullptr;
+    if (!target) {
+        if (!m_offscreen) m_offscreen = std::make_unique<SurfaceRenderer>();
+        return m_offscreen->writePng(items, m_points, path);
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_SetRenderTarget(m_renderer, target) == 0;
+    if (ok) {
+        m_draw->draw(items, m_points);
+        ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                  shot->pitch) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    }
+    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+        warn("cannot write the screenshot %s: %s", path.c_str(), IMG_GetError());
+        ok = false;
+    }
+    if (shot) SDL_FreeSurface(shot);
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
+void WindowBackend::restUntilNextFrame(double interval) {
+    // Pictures decoded ahead become textures while the screen is still.
+    m_draw->warmUp(2);
+    // As waitForNextFrame, but without spinning through the last millisecond: nothing new
+    // is due on screen, and input ends the rest early.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (m_nextFrame == 0 || now > m_nextFrame + step)
+        m_nextFrame = now;
+    m_nextFrame += step;
+    if (now < m_nextFrame) {
+        const Uint64 leftMs = (m_nextFrame - now) * 1000 / frequency;
+        if (leftMs > 0)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
@@ -320,7 +367,12 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    // Vertical sync where the renderer offers it: no torn frames, and no frames the screen
+    // cannot show.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

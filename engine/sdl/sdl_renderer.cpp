@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/picture_preloader.h"
 
 namespace kk::sdl {
 
@@ -17,7 +18,8 @@ Uint8 alphaOf(int opacity) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
+    : m_renderer(renderer), m_preloader(preloader) {}
 
 Renderer::~Renderer() {
     for (auto& entry : m_textures)
@@ -29,11 +31,15 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
     auto found = m_textures.find(picture);
     if (found != m_textures.end())
         return found->second;
-    SDL_Texture* tex = nullptr;
     const std::string path = resourcePath(picture);
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-        tex = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_FreeSurface(surface);
+    DecodedPicture decoded;
+    if (m_preloader) decoded = m_preloader->take(picture);
+    if (!decoded.surface) decoded = decodePicture(path);
+    SDL_Texture* tex = nullptr;
+    if (decoded.surface) {
+        if (decoded.opaque) m_opaque.insert(picture);
+        tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        SDL_FreeSurface(decoded.surface);
     }
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -47,6 +53,24 @@ SDL_Texture* Renderer::texture(const std::string& picture) {
     // A failure is remembered too, so it is reported once and not retried every frame.
     m_textures[picture] = tex;
     return tex;
+}
+
+void Renderer::warmUp(int count) {
+    std::string picture;
+    DecodedPicture decoded;
+    for (int i = 0; i < count && m_preloader && m_preloader->takeAny(picture, decoded); ++i) {
+        if (m_textures.count(picture)) {
+            SDL_FreeSurface(decoded.surface);
+            continue;
+        }
+        if (decoded.opaque) m_opaque.insert(picture);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
+        SDL_FreeSurface(decoded.surface);
+        if (!tex) continue;  // said by name when the picture is first drawn
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        m_textures[picture] = tex;
+    }
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
@@ -123,8 +147,13 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
             case DrawItem::Kind::Picture:
-                if (SDL_Texture* tex = texture(item.picture))
+                if (SDL_Texture* tex = texture(item.picture)) {
+                    // Opaque pictures shown fully are copied without blending: a whole
+                    // background costs a third of a blended one.
+                    const bool plain = item.opacity >= 255 && m_opaque.count(item.picture);
+                    SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     drawQuad(tex, item, screen, sx, sy);
+                }
                 break;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace kk::sdl {
 // Owns the textures it makes for `renderer`, which must outlive it.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // With a preloader, pictures decoded ahead are taken from it.
+    explicit Renderer(SDL_Renderer* renderer, class PicturePreloader* preloader = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -26,14 +28,20 @@ public:
     // points; it is stretched over `area` of the output (the whole output when null).
     void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
               SDL_Color bars = {0, 0, 0, 255});
+    // Turns up to `count` pictures decoded ahead into textures (between frames).
+    void warmUp(int count);
 
 private:
     // Null when the picture cannot be loaded (said once by name; nothing is drawn).
     SDL_Texture* texture(const std::string& picture);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
 
+    SDL_Texture* makeTexture(const std::string& picture, SDL_Surface* surface);
+
     SDL_Renderer* m_renderer;
+    class PicturePreloader* m_preloader;
     std::map<std::string, SDL_Texture*> m_textures;
+    std::set<std::string> m_opaque;
 };
 
 }  // namespace kk::sdl

@@ -35,7 +35,9 @@ TEST_F(ReplayParserTest, BadLinesNameTheFileAndLine) {
         {"expect var nosuch 1", "unknown variable 'nosuch'"},
         {"expect var sound", "'expect var' takes a variable and a value"},
         {"expect scene", "'expect scene' takes one screen class"},
-        {"expect sound 1", "'expect' must be followed by 'scene' or 'var'"},
+        {"expect sound 1", "'expect' must be followed by 'scene', 'var' or 'loops'"},
+        {"expect loops", "'expect loops' takes a count"},
+        {"expect loops -1", "'-1' is not a count"},
         {"goto Nowhere_Screen", "unknown screen class 'Nowhere_Screen'"},
         {"goto", "'goto' takes one screen class"},
         {"shot ../x", "shot name '../x'"},
@@ -74,12 +76,13 @@ TEST_F(ReplayParserTest, AGoodScriptParses) {
         "foreground\n"
         "shot softy_hub-1.png\n"
         "expect scene Phase_4_Softy_Cup_View\n"
-        "expect var softy_tool_Selection -1\n";
+        "expect var softy_tool_Selection -1\n"
+        "expect loops 0\n";
     ReplayScript script;
     std::string error;
     ASSERT_TRUE(parseReplay("good.replay", text, script, error)) << error;
     EXPECT_EQ(script.file, "good.replay");
-    ASSERT_EQ(script.commands.size(), 16u);
+    ASSERT_EQ(script.commands.size(), 17u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].op, "goto");
     EXPECT_EQ(c[0].word, "Level_Screen");
@@ -98,6 +101,8 @@ TEST_F(ReplayParserTest, AGoodScriptParses) {
     EXPECT_EQ(c[15].word, "softy_tool_Selection");
     EXPECT_EQ(c[15].value, -1);
     EXPECT_EQ(c[15].line, 17);
+    EXPECT_EQ(c[16].op, "expect_loops");
+    EXPECT_EQ(c[16].value, 0);
 }
 
 TEST_F(ReplayParserTest, AMissingFileIsAnError) {

@@ -117,6 +117,42 @@ TEST_F(DirectorTest, FadeLastsItsDurationAndEntersAtTheEnd) {
     }
 }
 
+// Every node of a scene hears onExit once when the scene stops running: replaced
+// directly, at the end of a fade away from it, or on reset; a scene superseded before it
+// was entered is never left.
+TEST_F(DirectorTest, LeftScenesHearOnExitOnce) {
+    struct Counting : Node {
+        int* exits;
+        explicit Counting(int* n) : exits(n) {}
+        void onExit() override { ++*exits; }
+    };
+    int first = 0, skipped = 0, faded = 0, last = 0;
+    auto sceneCounting = [](int* n) {
+        auto scene = Scene::create();
+        auto layer = std::make_shared<Counting>(n);
+        layer->addChild(std::make_shared<Counting>(n));
+        scene->addChild(layer);
+        return scene;
+    };
+    Director& d = Director::instance();
+    d.runWithScene(sceneCounting(&first));
+    frames(1);
+    d.replaceScene(sceneCounting(&skipped));
+    d.replaceScene(sceneCounting(&faded));
+    EXPECT_EQ(first, 0);
+    frames(1);
+    EXPECT_EQ(first, 2);
+    d.replaceSceneWithFade(1.0f, sceneCounting(&last));
+    frames(30);
+    EXPECT_EQ(faded, 0);  // still shown while the fade runs
+    frames(40);
+    EXPECT_EQ(faded, 2);
+    d.reset();
+    EXPECT_EQ(last, 2);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_EQ(first, 2);
+}
+
 TEST_F(DirectorTest, StoppedDirectorRunsNoFrames) {
     auto scene = runScene();
     auto n = Node::create();

@@ -144,6 +144,18 @@ TEST_F(SdlRenderTest, PicturesCoverTheirTransformedRectangle) {
     }
 }
 
+TEST_F(SdlRenderTest, AnOpaquePictureIsCopiedWholeAndStillFadesWhenHalfSeeThrough) {
+    // red.png is RGBA with every pixel opaque: drawn plainly at full opacity, blended
+    // over the green below it at half opacity.
+    const Frame whole = render({picture("green.png", {10, 10}, Affine::translation(10, 10)),
+                                picture("red.png", kRed, Affine::translation(10, 10))});
+    expectColour(whole, 15, 85, {255, 0, 0});
+    const Frame half = render({picture("green.png", {10, 10}, Affine::translation(10, 10)),
+                               picture("red.png", kRed, Affine::translation(10, 10), 128)});
+    expectColour(half, 15, 85, {128, 127, 0}, 3);
+    expectColour(half, 25, 85, {128, 0, 0}, 3);  // over the black beside the green
+}
+
 TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
     const Frame upright = render({picture("marked.png", kMarked, Affine::translation(10, 10))});
     // Picture rows 0..9 land on window rows 80..89, top row first.

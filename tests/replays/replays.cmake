@@ -1,5 +1,7 @@
 # Every replay script under tests/replays runs headless at two sizes, failing on a wrong
-# exit status or any missing picture or sound.
+# exit status or any missing picture or sound. Each size keeps its screenshots in a folder
+# of its own (shots/1024x768, shots/1280x720): the two runs go side by side and would
+# otherwise write over each other's pictures.
 set(KK_REPLAY_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB replays CONFIGURE_DEPENDS ${KK_REPLAY_DIR}/*.replay)
 foreach(replay ${replays})
@@ -7,7 +9,8 @@ foreach(replay ${replays})
   foreach(size 1024x768 1280x720)
     add_test(NAME replay.${name}.${size}
              COMMAND ${KK_REPLAY_DIR}/run_replay.sh $<TARGET_FILE:kidskitchen> 0
-                     --size ${size} --replay ${replay} --shots ${CMAKE_CURRENT_BINARY_DIR})
+                     --size ${size} --replay ${replay}
+                     --shots ${CMAKE_CURRENT_BINARY_DIR}/shots/${size})
   endforeach()
 endforeach()
 

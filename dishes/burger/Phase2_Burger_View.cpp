@@ -1,0 +1,275 @@
+#include "dishes/burger/Phase2_Burger_View.h"
+
+#include "app/game_state.h"
+#include "app/scene_helpers.h"
+#include "app/screen_registry.h"
+#include "menus/Setting_Panel.h"
+
+kk::WeakRef<Setting_Panel> st1;
+
+using View = Phase2_Burger_View;
+using cutting::AfterCut;
+using cutting::CutRow;
+using cutting::kStays;
+using cutting::to;
+
+struct Phase2_Burger_View::Sweep {
+    float from[2], to[2], fromAngle, toAngle;
+};
+
+namespace {
+
+// The pictures in the order they are added; null members are never used again.
+struct Placed {
+    kk::Ref<kk::Sprite> View::*member;
+    const char* picture;
+    float x, y;
+    bool hidden;
+};
+constexpr Placed kLayout[] = {
+    {nullptr, "kitchen_main_bg.png", 512, 384, false},
+    {&View::next_button, "next.png", 972, 606, true},
+    {nullptr, "burger_panel.png", 504, 707, false},
+    {&View::onion_bowl_back, "dwn_bowl.png", 432, 709, false},
+    {&View::onion_1, "Phse2_full_onion_1.png", 454, 710, false},
+    {&View::onion_2, "Phse2_full_onion_2.png", 414, 710, false},
+    {&View::onion_bowl_front, "phase2_up_bowl.png", 432, 709, false},
+    {&View::tomato_bowl_back, "dwn_bowl.png", 576, 709, false},
+    {&View::tomato_1, "Phse2_full_tomato_1.png", 553, 710, false},
+    {&View::tomato_2, "Phse2_full_tomato_2.png", 595, 712, false},
+    {&View::tomato_bowl_front, "phase2_up_bowl.png", 576, 709, false},
+    {&View::board, "board.png", 541, 261, false},
+    {&View::knife_at_rest, "burger_khife.png", 110, 251, false},
+    {&View::knife_in_hand, "Phase5_Tool-1_panel1-_0001_pasta_Knif-copy.png", 110, 251, true},
+    {&View::board_probe, "home.png", 550, 260, true},
+    {&View::onion_on_board, "phase2_1.png", 518, 265, true},
+    {&View::tomato_on_board, "phase2_tomato_1.png", 518, 265, true},
+    {&View::guide_line, "Phase5_Tool-1_line.png", 600, 271, true},
+};
+constexpr int kSlices = 5;
+constexpr float kSlicesAt[2] = {-100, -100};
+constexpr float kHandAt[2] = {440, 650};
+
+// Where each vegetable is taken from and where the guide line waits for its first cut.
+constexpr float kOnionHome[2] = {454, 710};
+constexpr float kTomatoHome[2] = {553, 710};
+constexpr float kOnionFirstLine = 594;
+constexpr float kTomatoFirstLine = 571;
+constexpr float kFirstLineY = 269;
+
+// Each cut chops where the guide line is, and a second later takes a slice off.
+constexpr CutRow kOnionCutRows[] = {
+    {594, 240, 0, "phse2_2.png", {{0, 703, 269}}, to(560, 271), kStays, AfterCut::NextCut},
+    {560, 240, 0, "phase2_3.png", {{1, 650, 269}}, to(516, 271), kStays, AfterCut::NextCut},
+    {516, 240, 0, "phase2_4.png", {{2, 600, 269}}, to(476, 271), kStays, AfterCut::NextCut},
+    {476, 240, 0, "phase2_5.png", {{3, 550, 269}}, to(432, 271), kStays, AfterCut::NextCut},
+    {432, 240, 0, "phase2_6.png", {{4, 510, 269}}, kStays, kStays, AfterCut::PassOver},
+};
+constexpr CutRow kTomatoCutRows[] = {
+    {571, 240, 0, "phase2_tomato_2.png", {{0, 703, 269}}, to(563, 269), kStays, AfterCut::NextCut},
+    {563, 240, 0, "phase2_tomato_3.png", {{1, 650, 269}}, to(528, 269), kStays, AfterCut::NextCut},
+    {528, 240, 0, "phase2_tomato_4.png", {{2, 600, 269}}, to(491, 269), kStays, AfterCut::NextCut},
+    {491, 240, 0, "phase2_tomato_5.png", {{3, 550, 269}}, to(464, 269), kStays, AfterCut::NextCut},
+    {464, 240, 0, "phase2_tomato_6.png", {{4, 510, 269}}, kStays, kStays, AfterCut::PassOver},
+};
+constexpr cutting::CutTable kOnionCuts = cutting::table(kOnionCutRows);
+constexpr cutting::CutTable kTomatoCuts = cutting::table(kTomatoCutRows);
+
+// The hand's hints: a sweep from A to B with the angles at A and at B.
+constexpr View::Sweep kTakeOnion{{440, 650}, {486, 441}, 0, 180};
+constexpr View::Sweep kTakeKnife{{126, 272}, {594, 269}, -90, 90};
+constexpr View::Sweep kTakeTomato{{578, 650}, {486, 441}, 0, 180};
+constexpr float kHandAtNext[2] = {980, 546};
+
+const kk::Vec2 kParked{-10000, -1000};   // screen points
+const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
+constexpr float kLost[2] = {-10000, -1000};
+constexpr float kCleared[2] = {-1000, -1000};
+
+}  // namespace
+
+bool Phase2_Burger_View::init() {
+    if (!Layer::init())
+        return false;
+    initCommon();
+    Phase_Selection = 2;
+
+    for (const Placed& p : kLayout) {
+        auto sprite = p.hidden ? addMarker(p.picture, p.x, p.y) : addPicture(p.picture, p.x, p.y);
+        if (p.member)
+            this->*p.member = sprite;
+    }
+    for (int k = 0; k < kSlices; ++k) {
+        onion_slices.push_back(addPicture("Phase2_onion_slice.png", kSlicesAt[0], kSlicesAt[1]));
+        tomato_slices.push_back(addPicture("slice.png", kSlicesAt[0], kSlicesAt[1]));
+    }
+    hand = addPicture("hand.png", kHandAt[0], kHandAt[1]);
+    knife.setUp(knife_at_rest, knife_in_hand, guide_line, guide_line, nullptr, widthRatio,
+                heightRatio);
+
+    sweep(kTakeOnion);
+
+    panel = Setting_Panel::create();
+    st1 = panel;
+    addChild(panel);
+    panel->Hide_Setting_Panel();
+    return true;
+}
+
+// ---- touches ----------------------------------------------------------------------------
+
+bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
+    // Every test runs; each that passes does its work.
+    if (hit(next_button, touch) && next_button->opacity() == 255) {
+        tap_sound();
+        parkHand(*hand, kParked);
+        panel->Hide_Setting_Panel();
+        if (auto next = makeScreen("Phase2_Burger_View1"))
+            changeScene(next);
+    }
+    if (hit(onion_1, touch) && !onion_taken) {
+        tap_sound();
+        parkHand(*hand, kParked);
+        nudgeBowl({onion_bowl_back.get(), onion_1.get(), onion_2.get(), onion_bowl_front.get()});
+        carried_onion = addPicture("Phse2_full_onion_2.png", kOnionHome[0], kOnionHome[1]);
+        onion_carried = true;
+    }
+    if (hit(tomato_1, touch) && !tomato_taken && onion_finished) {
+        tap_sound();
+        parkHand(*hand, kParked);
+        nudgeBowl(
+            {tomato_bowl_back.get(), tomato_1.get(), tomato_2.get(), tomato_bowl_front.get()});
+        carried_tomato = addPicture("Phse2_full_tomato_1.png", kTomatoHome[0], kTomatoHome[1]);
+        tomato_carried = true;
+    }
+    if (hit(knife_at_rest, touch) && (onion_taken || tomato_taken)) {
+        tap_sound();
+        parkHand(*hand, kParked);
+        knife.pickUp();
+        if (onion_cutting || tomato_cutting)
+            guide_line->setOpacity(255);
+    }
+    if (knife.canCut(touch)) {
+        if (onion_cutting) {
+            ++onion_cut_count;
+            knife.startCut(kOnionCuts.row(onion_cut_count));
+            scheduleOnce(&View::onion_action, 1.0f);
+        }
+        if (tomato_cutting) {
+            ++tomato_cut_count;
+            knife.startCut(kTomatoCuts.row(tomato_cut_count));
+            scheduleOnce(&View::tomato_action, 1.0f);
+        }
+    }
+    return true;
+}
+
+void Phase2_Burger_View::onTouchMoved(const kk::Touch& touch) {
+    knife.follow(touch);
+    if (onion_carried) {
+        carried_onion->setPosition(touch.location);
+        if (carried_onion->boundingBox().intersectsRect(board_probe->boundingBox())) {
+            onion_taken = true;
+            onion_cutting = true;
+            onion_carried = false;
+            landOnBoard(carried_onion, onion_on_board, kOnionFirstLine, kOnionHome[0],
+                        kOnionHome[1]);
+        }
+    } else if (tomato_carried) {
+        carried_tomato->setPosition(touch.location);
+        if (carried_tomato->boundingBox().intersectsRect(board_probe->boundingBox())) {
+            tomato_taken = true;
+            tomato_cutting = true;
+            tomato_carried = false;
+            landOnBoard(carried_tomato, tomato_on_board, kTomatoFirstLine, kTomatoHome[0],
+                        kTomatoHome[1]);
+        }
+    }
+    logTouchMove(touch);
+}
+
+void Phase2_Burger_View::onTouchEnded(const kk::Touch&) {
+    if (onion_carried && !onion_taken) {
+        carried_onion->setPosition(at(kLost[0], kLost[1]));
+        onion_carried = false;
+    } else if (tomato_carried && !tomato_taken) {
+        carried_tomato->setPosition(at(kLost[0], kLost[1]));
+        tomato_carried = false;
+    } else if (knife.knife_held && !knife.knife_on_line) {
+        knife.dropToRest();
+    }
+}
+
+void Phase2_Burger_View::landOnBoard(const kk::Ref<kk::Sprite>& carried,
+                                     const kk::Ref<kk::Sprite>& onBoard, float guideX, float homeX,
+                                     float homeY) {
+    carried->setOpacity(0);
+    carried->setPosition(at(homeX, homeY));
+    guide_line->setPosition(at(guideX, kFirstLineY));
+    guide_line->setOpacity(0);
+    onBoard->setOpacity(255);
+    knife.freeKnife();
+    hand->setRotation(-90);
+    sweep(kTakeKnife);
+}
+
+void Phase2_Burger_View::nudgeBowl(std::initializer_list<kk::Sprite*> parts) {
+    for (kk::Sprite* part : parts) part->runAction(pressSequence(widthRatio, heightRatio));
+}
+
+// The caller parks the hand first: a new hint never stops the one that runs.
+void Phase2_Burger_View::sweep(const Sweep& hint) {
+    sweepHand(*hand, at(hint.from[0], hint.from[1]), at(hint.to[0], hint.to[1]), hint.fromAngle,
+              hint.toAngle);
+}
+
+// ---- callbacks --------------------------------------------------------------------------
+
+void Phase2_Burger_View::onion_action(float) {
+    const CutRow* row = kOnionCuts.row(onion_cut_count);
+    if (!row)
+        return;
+    knife.showCut(*row, {onion_on_board.get()}, onion_slices);
+    if (row->then == AfterCut::PassOver)
+        onion_action1();
+}
+
+void Phase2_Burger_View::tomato_action(float) {
+    const CutRow* row = kTomatoCuts.row(tomato_cut_count);
+    if (!row)
+        return;
+    knife.showCut(*row, {tomato_on_board.get()}, tomato_slices);
+    if (row->then == AfterCut::PassOver)
+        tomato_action1();
+}
+
+void Phase2_Burger_View::onion_action1() {
+    onion_on_board->setPosition(kOffBoard);
+    knife.endPass();
+    scheduleOnce(&View::onion_action2, 1.0f);
+}
+
+void Phase2_Burger_View::tomato_action1() {
+    tomato_on_board->setPosition(kOffBoard);
+    knife.endPass();
+    scheduleOnce(&View::tomato_action2, 1.0f);
+}
+
+void Phase2_Burger_View::onion_action2(float) {
+    for (auto& slice : onion_slices) slice->setPosition(at(kCleared[0], kCleared[1]));
+    guide_line->setPosition(at(kCleared[0], kCleared[1]));
+    onion_finished = true;
+    onion_cutting = false;
+    sweep(kTakeTomato);
+}
+
+void Phase2_Burger_View::tomato_action2(float) {
+    for (auto& slice : tomato_slices) slice->setPosition(at(kCleared[0], kCleared[1]));
+    guide_line->setPosition(at(kCleared[0], kCleared[1]));
+    next_button->setOpacity(255);
+    panel->Show_Setting_Panel();
+    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setRotation(0);
+    hand->runAction(handPulseShown());
+    tomato_cutting = false;
+}

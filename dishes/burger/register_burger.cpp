@@ -1,0 +1,12 @@
+#include "dishes/burger/register_burger.h"
+
+#include "app/screen_registry.h"
+#include "dishes/burger/Phase2_Burger_View.h"
+#include "dishes/burger/Phase2_Burger_View1.h"
+#include "dishes/burger/Phase2_Burger_View2.h"
+
+void registerBurger() {
+    registerScreenClass<Phase2_Burger_View>("Phase2_Burger_View");
+    registerScreenClass<Phase2_Burger_View1>("Phase2_Burger_View1");
+    registerScreenClass<Phase2_Burger_View2>("Phase2_Burger_View2");
+}

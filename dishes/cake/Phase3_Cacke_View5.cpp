@@ -1,0 +1,73 @@
+#include "dishes/cake/Phase3_Cacke_View5.h"
+
+#include <cstdio>
+
+#include "app/embedded_layer.h"
+#include "app/game_state.h"
+#include "app/screen_registry.h"
+#include "engine/log.h"
+#include "menus/Setting_Panel.h"
+
+kk::WeakRef<Phase3_Cacke_View4> cak1;
+kk::WeakRef<Setting_Panel> st5;
+
+namespace {
+
+// Left column 1 to 4 from the top, right column 5 to 8.
+constexpr float kChoiceAt[9][2] = {{0, 0},     {330, 609}, {334, 468}, {346, 319}, {349, 173},
+                                   {674, 609}, {684, 468}, {689, 319}, {711, 173}};
+constexpr int kRound = 1, kHeart = 2;
+
+}  // namespace
+
+bool Phase3_Cacke_View5::init() {
+    if (!Layer::init())
+        return false;
+    initCommon();
+    Phase_Selection = 3;
+
+    backdrop = embedLayer<Phase3_Cacke_View4>(*this, {-10000, -10000});
+    if (!backdrop)
+        return false;
+    cak1 = backdrop;
+    is_open_cacke_panel = true;  // stays set until the dish starts again
+
+    panel_bg = addPicture("phase3_panel_bg.png", 512, 384);
+    for (int i = 1; i <= 8; ++i) positions[i] = at(kChoiceAt[i][0], kChoiceAt[i][1]);
+    const char* format = cacke_choose == kRound   ? "phase3_round_choice_%d.png"
+                         : cacke_choose == kHeart ? "phase3_heart_choice_%d.png"
+                                                  : nullptr;
+    auto& choices = cacke_choose == kRound ? round_choices : heart_choices;
+    for (int i = 1; format && i <= 8; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, format, i);
+        auto choice = kk::Sprite::create(name);
+        choice->setScale(widthRatio, heightRatio);
+        choice->setPosition(positions[i]);
+        choice->setTag(i);
+        addChild(choice);
+        choices[i] = choice;
+    }
+
+    panel = Setting_Panel::create();
+    st5 = panel;
+    addChild(panel);
+    panel->Hide_Setting_Panel();
+    return true;
+}
+
+bool Phase3_Cacke_View5::onTouchBegan(const kk::Touch& touch) {
+    // Every choice is tried; a touch on two at once would build two conclusions, and the
+    // later one is shown.
+    for (int i = 1; i <= 8; ++i) {
+        const bool touched = (cacke_choose == kRound && hit(round_choices[i], touch)) ||
+                             (cacke_choose == kHeart && hit(heart_choices[i], touch));
+        if (!touched)
+            continue;
+        backdrop->tap_sound();
+        cacke_tag = (cacke_choose == kRound ? round_choices : heart_choices)[i]->tag();
+        kk::log("Cacke Tag=======%d", cacke_tag);
+        changeScene(makeScreen("Phase3_Cacke_View6"));
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "dishes/cake/register_cake.h"
+
+#include "app/screen_registry.h"
+#include "dishes/cake/Phase3_Cacke_View.h"
+#include "dishes/cake/Phase3_Cacke_View1.h"
+#include "dishes/cake/Phase3_Cacke_View2.h"
+#include "dishes/cake/Phase3_Cacke_View3.h"
+#include "dishes/cake/Phase3_Cacke_View4.h"
+#include "dishes/cake/Phase3_Cacke_View5.h"
+#include "dishes/cake/Phase3_Cacke_View6.h"
+
+void registerCake() {
+    registerScreenClass<Phase3_Cacke_View>("Phase3_Cacke_View");
+    registerScreenClass<Phase3_Cacke_View1>("Phase3_Cacke_View1");
+    registerScreenClass<Phase3_Cacke_View2>("Phase3_Cacke_View2");
+    registerScreenClass<Phase3_Cacke_View3>("Phase3_Cacke_View3");
+    registerScreenClass<Phase3_Cacke_View4>("Phase3_Cacke_View4");
+    registerScreenClass<Phase3_Cacke_View5>("Phase3_Cacke_View5");
+    registerScreenClass<Phase3_Cacke_View6>("Phase3_Cacke_View6");
+}

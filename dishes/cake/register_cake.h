@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the cake's seven scenes by name.
+void registerCake();

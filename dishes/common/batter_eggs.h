@@ -1,0 +1,75 @@
+// The three eggs that the batter scenes share (the softy's and the cake's). Each egg, in
+// turn, is dragged onto the crack line on the bowl's rim, where it cracks and jumps home;
+// touched again, it is carried to the egg spot above the bowl, where it stays; tapped
+// there, its shell opens in two halves while its content slides into the bowl. After the
+// third egg the eggs leave and the hand points at the next ingredient.
+//
+// The state lives in the scene (as this base), the egg pictures are made by the scene in
+// its own layout order, and the scene's own methods start and end the opening, so that
+// the one-shot callback is the scene's and dies with it.
+#pragma once
+
+#include "app/scene_layer.h"
+#include "engine/node.h"
+
+// Where one dish puts its eggs (design points; slot 0 of the per-egg rows is unused).
+struct EggLayout {
+    float home[4][2];
+    int z[4];
+    float contentTo[4][2];  // where each egg's content ends in the bowl
+    float spot[2];          // where a cracked egg is held over the bowl
+    float leftShell[2], rightShell[2], content[2];
+    float handAway[2];    // screen points: the hand while an egg is handled
+    float handAfter[2];   // the hand after the third egg, turned to 180
+    bool tipsWhenOpened;  // the egg turns over (to 90 degrees) as it is tapped open
+};
+
+class BatterEggs {
+public:
+    // The current egg, 1 to 3, and 0 once all three are in.
+    int egg_index = 1;
+    bool egg_picked = false, cracked_egg_picked = false, egg_pouring = false;
+    // Indexed by egg number 1 to 3, as egg_index counts; slot 0 is unused.
+    bool egg_cracked[4] = {};
+    bool egg_placed[4] = {};
+    kk::Ref<kk::Sprite> eggs[4];
+    // The latest egg's shell halves and content (made anew for each egg).
+    kk::Ref<kk::Sprite> shell_half1, shell_half2, yolk;
+    kk::Ref<kk::Sprite> crack_line, egg_spot;
+
+protected:
+    explicit BatterEggs(const EggLayout& layout) : m_layout(layout) {}
+
+    // Call once the scene knows its ratios.
+    void setEggRatios(float widthRatio, float heightRatio) {
+        m_widthRatio = widthRatio;
+        m_heightRatio = heightRatio;
+    }
+    // The touch-down on the current egg (once the eggs are open): the click from `clicker`,
+    // the hand away. True when the egg was held over the bowl: the scene opens it now.
+    bool eggTouchBegan(const kk::Touch& touch, bool ready, SceneLayer& clicker, kk::Sprite& hand);
+    // Both drags, on every move: a whole egg cracks on the line, a cracked one is caught
+    // by the spot.
+    void eggTouchMoved(const kk::Touch& touch);
+    // A whole egg let go goes home (true: the release is handled); a cracked one stays
+    // where the finger left it.
+    bool eggTouchEnded();
+    // The shells and the content of the current egg, added to `layer`; the egg hides.
+    void openEgg(kk::Node& layer);
+    // The opening is over and the next egg is current; true after the third, when the
+    // eggs have left and the hand points on.
+    bool eggOpened(kk::Sprite& hand);
+
+    const EggLayout& eggLayout() const { return m_layout; }
+
+private:
+    kk::Vec2 eggPoint(const float p[2]) const {
+        return {p[0] * m_widthRatio, p[1] * m_heightRatio};
+    }
+    bool current() const { return egg_index >= 1 && egg_index <= 3; }
+    void putEggHome(int egg);
+    kk::Ref<kk::Sprite> addShellPart(kk::Node& layer, const char* picture, const float p[2], int z);
+
+    const EggLayout& m_layout;
+    float m_widthRatio = 1, m_heightRatio = 1;
+};

@@ -1,0 +1,140 @@
+#include "dishes/common/oven.h"
+
+#include "app/scene_helpers.h"
+#include "menus/Setting_Panel.h"
+
+namespace {
+
+// Design points shared by both ovens.
+constexpr float kBackdrop[2] = {512, 384};
+constexpr float kClosedDoor[2] = {438, 354};
+constexpr float kOpenDoor[2] = {2.83f, 365};
+constexpr float kDoorProbe[2] = {629, 342};
+constexpr float kOffSwitch[2] = {741, 435};
+constexpr float kOnSwitch[2] = {739, 433};
+constexpr float kBar[2] = {740, 356};
+constexpr float kBarEnd[2] = {740, 220};
+constexpr float kBarSlide = 5.0f;
+constexpr float kNext[2] = {972, 606};
+
+// Where the hand points at each step: design point and rotation.
+struct HandSpot {
+    float x, y, rotation;
+};
+constexpr HandSpot kAtDoor{629, 342, 0};
+constexpr HandSpot kAtSwitch{788, 443, -90};
+constexpr HandSpot kAtNext{980, 546, 0};
+
+const kk::Vec2 kParked{-10000, -1000};  // screen points: far off the screen
+
+}  // namespace
+
+// ---- layout -----------------------------------------------------------------------------
+
+void OvenScene::addOvenBackdrop() {
+    addPicture("kitchen_zoom_view.png", kBackdrop[0], kBackdrop[1]);
+    oven = addPicture("cold_oven.png", kBackdrop[0], kBackdrop[1]);
+}
+
+void OvenScene::addDoor() {
+    close_door = addPicture("close_door.png", kClosedDoor[0], kClosedDoor[1]);
+    open_door = addMarker("open_door.png", kOpenDoor[0], kOpenDoor[1]);
+    door_probe = addPicture("home.png", kDoorProbe[0], kDoorProbe[1]);
+    door_probe->setVisible(false);
+}
+
+void OvenScene::addSwitchAndHand() {
+    off_btn = addMarker("off_btn.png", kOffSwitch[0], kOffSwitch[1]);
+    on_btn = addMarker("on_btn.png", kOnSwitch[0], kOnSwitch[1]);
+    on_area = addMarker("CloseNormal.png", kOffSwitch[0], kOffSwitch[1]);
+    off_area = addMarker("CloseNormal.png", kOnSwitch[0], kOnSwitch[1]);
+    status_bar = addMarker("status_bar.png", kBar[0], kBar[1]);
+    next_button = addMarker("next.png", kNext[0], kNext[1]);
+    hand = addPicture("hand.png", kAtDoor.x, kAtDoor.y);
+    hand->runAction(handPulse());
+}
+
+kk::Ref<Setting_Panel> OvenScene::addGatheredPanel() {
+    panel = Setting_Panel::create();
+    addChild(panel);
+    panel->Hide_Setting_Panel();
+    return panel;
+}
+
+// ---- touches ----------------------------------------------------------------------------
+
+bool OvenScene::onTouchBegan(const kk::Touch& touch) {
+    if (hit(next_button, touch) && next_button->opacity() == 255) {
+        tap_sound();
+        nextTapped();
+    } else if (hit(door_probe, touch) && !door_opened) {
+        tap_sound();
+        parkTheHand();
+        close_door->setOpacity(0);
+        open_door->setOpacity(255);
+        doorOpened();
+        door_opened = true;
+    } else if (hit(door_probe, touch) && oven_switched_off) {
+        tap_sound();
+        parkTheHand();
+        pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true);
+        close_door->setOpacity(0);
+        open_door->setOpacity(255);
+        off_btn->setOpacity(0);
+        on_btn->setOpacity(0);
+        status_bar->setOpacity(0);
+        next_button->setOpacity(255);
+    }
+
+    // The switch is not tied to the door: it answers before anything is in the oven.
+    if (hit(on_area, touch) && !ovenBaked()) {
+        tap_sound();
+        parkTheHand();
+        status_bar->setOpacity(255);
+        off_btn->setOpacity(0);
+        on_btn->setOpacity(255);
+        switchedOn();
+    }
+
+    if (hit(off_area, touch) && ovenBaked() && !oven_switched_off) {
+        tap_sound();
+        parkTheHand();
+        status_bar->stopAllActions();  // the bar stays where it is
+        off_btn->setOpacity(255);
+        on_btn->setOpacity(0);
+        pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, false);
+        oven_switched_off = true;
+    }
+    return true;
+}
+
+// ---- callbacks --------------------------------------------------------------------------
+
+void OvenScene::closeDoorSoon() {
+    scheduleOnce(&OvenScene::close_oven, 1.0f);
+}
+
+void OvenScene::close_oven(float) {
+    playEffect("Microwave close.mp3");
+    pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, closingPulseShowsHand());
+    open_door->setOpacity(0);
+    close_door->setOpacity(255);
+    off_btn->setOpacity(255);
+}
+
+void OvenScene::startOven() {
+    playEffect("Microwave oven start and stop.mp3");
+    status_bar->runAction(kk::sequence(kk::moveTo(kBarSlide, at(kBarEnd[0], kBarEnd[1]))));
+}
+
+// ---- the hand ---------------------------------------------------------------------------
+
+void OvenScene::parkTheHand() {
+    parkHand(*hand, kParked);
+}
+
+void OvenScene::pulseHand(float x, float y, float rotation, bool showEachRound) {
+    hand->setPosition(at(x, y));
+    hand->setRotation(rotation);
+    hand->runAction(showEachRound ? handPulseShown() : handPulse());
+}

@@ -1,0 +1,20 @@
+#include "dishes/tikki/register_tikki.h"
+
+#include "app/screen_registry.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View2.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View3.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View4.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View5.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View6.h"
+
+void registerTikki() {
+    registerScreenClass<Phase5_Salmon_Tikki_View>("Phase5_Salmon_Tikki_View");
+    registerScreenClass<Phase5_Salmon_Tikki_View1>("Phase5_Salmon_Tikki_View1");
+    registerScreenClass<Phase5_Salmon_Tikki_View2>("Phase5_Salmon_Tikki_View2");
+    registerScreenClass<Phase5_Salmon_Tikki_View3>("Phase5_Salmon_Tikki_View3");
+    registerScreenClass<Phase5_Salmon_Tikki_View4>("Phase5_Salmon_Tikki_View4");
+    registerScreenClass<Phase5_Salmon_Tikki_View5>("Phase5_Salmon_Tikki_View5");
+    registerScreenClass<Phase5_Salmon_Tikki_View6>("Phase5_Salmon_Tikki_View6");
+}

@@ -1,0 +1,105 @@
+#include "engine/sdl/picture_preloader.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/resources.h"
+
+namespace kk::sdl {
+
+DecodedPicture decodePicture(const std::string& path) {
+    DecodedPicture d;
+    if (path.empty()) return d;
+    d.surface = IMG_Load(path.c_str());
+    if (!d.surface) return d;
+    if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format)) {
+        d.opaque = true;
+        return d;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return d;
+    bool opaque = true;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    d.opaque = opaque;
+    return d;
+}
+
+PicturePreloader::PicturePreloader(std::vector<std::string> pictures)
+    : m_pictures(std::move(pictures)), m_worker([this] { run(); }) {}
+
+PicturePreloader::~PicturePreloader() {
+    m_stop = true;
+    if (m_worker.joinable()) m_worker.join();
+    for (auto& [name, decoded] : m_ready) SDL_FreeSurface(decoded.surface);
+}
+
+void PicturePreloader::run() {
+    for (const std::string& picture : m_pictures) {
+        if (m_stop) return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_taken.count(picture)) continue;  // drawn already, decoded on the spot
+        }
+        const std::string path = resourcePath(picture);
+        const DecodedPicture decoded = decodePicture(path);
+        if (!decoded.surface) continue;  // the drawing thread says what is wrong when it needs it
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_taken.count(picture) || m_ready.count(picture))
+            SDL_FreeSurface(decoded.surface);
+        else
+            m_ready[picture] = decoded;
+    }
+}
+
+DecodedPicture PicturePreloader::take(const std::string& picture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_taken[picture] = true;
+    auto found = m_ready.find(picture);
+    if (found == m_ready.end()) return {};
+    const DecodedPicture d = found->second;
+    m_ready.erase(found);
+    return d;
+}
+
+bool PicturePreloader::takeAny(std::string& picture, DecodedPicture& decoded) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ready.empty()) return false;
+    auto first = m_ready.begin();
+    picture = first->first;
+    decoded = first->second;
+    m_taken[picture] = true;
+    m_ready.erase(first);
+    return true;
+}
+
+std::vector<std::string> PicturePreloader::allPictures() {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::uintmax_t, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(resourceDir(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".png") continue;
+        std::error_code sizeError;
+        found.emplace_back(fs::file_size(p, sizeError), p.filename().string());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> names;
+    for (auto& f : found) names.push_back(std::move(f.second));
+    return names;
+}
+
+}  // namespace kk::sdl

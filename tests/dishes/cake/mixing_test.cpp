@@ -1,0 +1,90 @@
+// The cake mixing: the looks at 10, 15 and 17 taps, the next button at 20, taps after it,
+// only the batter counting, and a silent scene.
+#include <string>
+
+#include "app/game_state.h"
+#include "dishes/cake/Phase3_Cacke_View.h"
+#include "dishes/cake/Phase3_Cacke_View2.h"
+#include "tests/dishes/cake/cake_fixture.h"
+
+namespace cake_test {
+namespace {
+
+using Mixing = Phase3_Cacke_View2;
+constexpr Place kBatter{509, 249};
+
+class CakeMixingTest : public CakeTest {
+protected:
+    void SetUp() override {
+        CakeTest::SetUp();
+        start("Phase3_Cacke_View2");
+        mixing = running<Mixing>();
+        ASSERT_TRUE(mixing);
+    }
+    void stir(int times) {
+        for (int i = 0; i < times; ++i) tap(kBatter.x, kBatter.y);
+    }
+    kk::Ref<Mixing> mixing;
+};
+
+TEST_F(CakeMixingTest, LooksByCount) {
+    EXPECT_EQ(Phase_Selection, 3);
+    EXPECT_TRUE(near(mixing->hand->position(), pt(519, 411)));
+    EXPECT_FLOAT_EQ(mixing->hand->rotation(), 180);
+    for (int n = 1; n <= 23; ++n) {
+        SCOPED_TRACE("tap " + std::to_string(n));
+        stir(1);
+        EXPECT_EQ(mixing->mix_count, n);
+        EXPECT_EQ(mixing->mixing_2->opacity(), n >= 10 ? 255 : 0);
+        EXPECT_EQ(mixing->mixing_3->opacity(), n >= 15 ? 255 : 0);
+        EXPECT_EQ(mixing->mixing_4->opacity(), n >= 17 ? 255 : 0);
+        EXPECT_EQ(mixing->next_button->opacity(), n >= 20 ? 255 : 0);
+        if (n == 20) {
+            EXPECT_TRUE(near(mixing->hand->position(), pt(980, 540)));
+            EXPECT_FLOAT_EQ(mixing->hand->rotation(), 0);
+        } else {
+            // Hidden by every other tap, and it no longer comes back after the 20th.
+            EXPECT_TRUE(near(mixing->hand->position(), {-10000, -10000}));
+        }
+    }
+    EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
+    EXPECT_EQ(effects(), 0);  // silent with sound on
+}
+
+// The smoother looks lie on the batter, in its own space and at its factor once more.
+TEST_F(CakeMixingTest, LooksAreChildrenOfTheBatter) {
+    const float factor = (1.0f + 1.0f) * 0.8f / 2;
+    EXPECT_FLOAT_EQ(mixing->batter->scaleX(), factor);
+    const struct {
+        kk::Ref<kk::Sprite> Mixing::*look;
+        float x, y;
+    } looks[] = {
+        {&Mixing::mixing_2, 157, 81}, {&Mixing::mixing_3, 159, 90}, {&Mixing::mixing_4, 161, 98}};
+    for (const auto& l : looks) {
+        const kk::Sprite& s = *((*mixing).*l.look);
+        EXPECT_EQ(s.parent(), mixing->batter.get());
+        EXPECT_TRUE(near(s.position(), {l.x, l.y}));
+        EXPECT_FLOAT_EQ(s.scaleX(), factor);
+    }
+}
+
+TEST_F(CakeMixingTest, OnlyTheBatterCountsAndNextWaitsForTheTwentieth) {
+    for (Place p : {Place{972, 606}, Place{512, 700}, Place{519, 140}, Place{150, 400}})
+        tap(p.x, p.y);
+    frames(1);
+    EXPECT_EQ(mixing->mix_count, 0);
+    EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
+    stir(25);
+    tap(972, 606);
+    frames(1);
+    EXPECT_EQ(cacke_panel_selection, 2);
+    EXPECT_EQ(runningName(), "Phase3_Cacke_View");
+    auto hub = running<Phase3_Cacke_View>();
+    EXPECT_EQ(countPictures(*hub, "phase3_mixing_4.png"), 1);
+    EXPECT_EQ(cacke_tool_selection, 0);
+    EXPECT_TRUE(near(hub->panel_hand->position(), pt(509, 651)));
+    EXPECT_EQ(effects(), 0);
+}
+
+}  // namespace
+}  // namespace cake_test

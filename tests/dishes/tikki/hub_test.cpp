@@ -1,0 +1,106 @@
+// The tikki kitchen: which tool answers at each step and where the hand waits; the kitchen
+// embedded in a step restarting that step; the later of two scene requests on one touch.
+#include <string>
+
+#include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View4.h"
+#include "menus/Setting_Panel.h"
+#include "tests/dishes/tikki/tikki_fixture.h"
+
+namespace tikki_test {
+namespace {
+
+using Hub = Phase5_Salmon_Tikki_View;
+constexpr const char* kClick = "Selection button.mp3";
+
+TEST_F(TikkiTest, HubStepTable) {
+    struct Target {
+        const char* name;
+        float x, y;
+    };
+    // The four tools, then the strip between two tools, the background and the hand's spot.
+    const Target targets[] = {{"onion", 240, 707}, {"grinder", 406, 707}, {"mixing", 600, 707},
+                              {"stove", 768, 707}, {"strip", 323, 707},   {"background", 512, 300},
+                              {"hand", 0, 0}};
+    const char* opens[5] = {nullptr, "Phase5_Salmon_Tikki_View1", "Phase5_Salmon_Tikki_View2",
+                            "Phase5_Salmon_Tikki_View3", "Phase5_Salmon_Tikki_View5"};
+    const float handAt[5][2] = {{0, 0}, {227, 640}, {390, 640}, {600, 640}, {757, 640}};
+    for (int step = 1; step <= 4; ++step) {
+        for (int t = 0; t < 7; ++t) {
+            for (int soundOn : {1, 0}) {
+                SCOPED_TRACE("step " + std::to_string(step) + ", tap on " + targets[t].name +
+                             ", sound " + std::to_string(soundOn));
+                SetUp();
+                audio.calls.clear();
+                tikki_panel_selection = step;
+                sound = soundOn;
+                start("Phase5_Salmon_Tikki_View");
+                auto hub = running<Hub>();
+                ASSERT_TRUE(hub);
+                EXPECT_TRUE(
+                    near(hub->panel_hand->position(), pt(handAt[step][0], handAt[step][1])));
+                EXPECT_EQ(hub->panel_hand->numberOfRunningActions(), 1u);  // the pulse
+                ASSERT_TRUE(st12.lock());
+                EXPECT_TRUE(st12.lock()->is_panel_closed);
+
+                const bool answers = t == step - 1;
+                if (t == 6)
+                    tap(handAt[step][0], handAt[step][1] - 30);  // the hand, under its tool
+                else
+                    tap(targets[t].x, targets[t].y);
+                frames(1);
+                EXPECT_EQ(runningName(), answers ? opens[step] : "Phase5_Salmon_Tikki_View");
+                EXPECT_EQ(effects(kClick), answers && soundOn ? 1 : 0);
+                EXPECT_EQ(tikki_panel_selection, step);
+            }
+        }
+    }
+}
+
+// Inside a step the kitchen keeps answering: its current tool starts the step afresh, also
+// during the shaping, whose step is still the mixing's.
+TEST_F(TikkiTest, EmbeddedHubRestartsTheStep) {
+    struct Row {
+        const char* step;
+        int selection;
+        float toolX;
+        const char* restarts;
+    };
+    const Row rows[] = {{"Phase5_Salmon_Tikki_View1", 1, 240, "Phase5_Salmon_Tikki_View1"},
+                        {"Phase5_Salmon_Tikki_View2", 2, 406, "Phase5_Salmon_Tikki_View2"},
+                        {"Phase5_Salmon_Tikki_View3", 3, 600, "Phase5_Salmon_Tikki_View3"},
+                        {"Phase5_Salmon_Tikki_View4", 3, 600, "Phase5_Salmon_Tikki_View3"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        SetUp();
+        tikki_panel_selection = row.selection;
+        start(row.step);
+        kk::Scene* before = director().runningScene();
+        auto hub = std::dynamic_pointer_cast<Hub>(before->children().front()->children().front());
+        ASSERT_TRUE(hub) << "the kitchen is the step's first child";
+        tap(row.toolX, 707);
+        frames(1);
+        EXPECT_EQ(runningName(), row.restarts);
+        EXPECT_NE(director().runningScene(), before);
+        EXPECT_EQ(tikki_panel_selection, row.selection);
+    }
+}
+
+// The kitchen hears a touch before the step it lies under; when both ask for a new scene,
+// the step's later request is the one carried out. Here the onion's next button is moved
+// onto the kitchen's onion tool to make them meet.
+TEST_F(TikkiTest, LaterSceneRequestWins) {
+    start("Phase5_Salmon_Tikki_View1");
+    auto chopping = running<Phase5_Salmon_Tikki_View1>();
+    chopping->next_button->setPosition(pt(240, 707));
+    chopping->next_button->setOpacity(255);
+    tap(240, 707);
+    frames(1);
+    EXPECT_EQ(runningName(), "Phase5_Salmon_Tikki_View");
+    EXPECT_EQ(tikki_panel_selection, 2);
+    EXPECT_EQ(effects(kClick), 2);
+}
+
+}  // namespace
+}  // namespace tikki_test

@@ -1,0 +1,3 @@
+Phase2_Burger_View
+Phase2_Burger_View1
+Phase2_Burger_View2

@@ -1,0 +1,7 @@
+Phase3_Cacke_View
+Phase3_Cacke_View1
+Phase3_Cacke_View2
+Phase3_Cacke_View3
+Phase3_Cacke_View4
+Phase3_Cacke_View5
+Phase3_Cacke_View6

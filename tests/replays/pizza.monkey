@@ -1,0 +1,3 @@
+Phase1_Pizza_View
+Phase1_Pizza_View1
+Phase1_Pizza_View2

@@ -1,0 +1,7 @@
+Phase5_Salmon_Tikki_View
+Phase5_Salmon_Tikki_View1
+Phase5_Salmon_Tikki_View2
+Phase5_Salmon_Tikki_View3
+Phase5_Salmon_Tikki_View4
+Phase5_Salmon_Tikki_View5
+Phase5_Salmon_Tikki_View6
