@@ -42,6 +42,8 @@ EM_JS(int, kk_js_next_event, (int* key, float* xy), {
 });
 EM_JS(void, kk_js_frame_done, (double workMs), { KK.frameDone(workMs); });
 EM_JS(void, kk_js_game_ended, (), { KK.gameEnded(); });
+EM_JS(int, kk_js_paced_by_test, (), { return KK.pacedByTest() ? 1 : 0; });
+EM_JS(int, kk_js_test_frame, (), { return KK.testFrame() ? 1 : 0; });
 
 namespace kk::web {
 
@@ -70,7 +72,7 @@ public:
     bool writePng(const std::vector<DrawItem>&, const std::string&) override { return false; }
     bool isRealTime() const override { return true; }
 
-    // Draws the last frame presented, when it differs from what the canvas shows.
+    // Draws the last frame presented when it is new or the canvas needs it again.
     void flush();
     void setHidden(bool hidden);
 
@@ -85,12 +87,13 @@ private:
 
     Size m_points;
     PageAudio m_audio;
-    std::map<int, int> m_touchIds;  // the page's pointer key -> the game's touch id
+    std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
     std::optional<Event> m_held;
     std::map<std::string, int> m_pictures;
-    std::vector<float> m_next, m_shown;
-    Viewport m_nextFit, m_shownFit;
-    bool m_hasNext = false;
+    std::vector<DrawItem> m_items;  // the last frame presented
+    std::vector<float> m_floats;    // the same, as the page draws it
+    bool m_hasNew = false;
+    bool m_drawnOnce = false;
     bool m_stoppedByPage = false;
 };
 
@@ -132,32 +135,27 @@ void PageBackend::deliver(const Event& e, Director& director) {
     float page[4];
     kk_js_page_size(page);
     const Vec2 p = Viewport::fit(m_points, Size(page[0], page[1])).toGame(e.x, e.y, m_points);
-    auto found = m_touchIds.find(e.key);
+    // One finger drives the game, as the desktop's mouse does: the first one down while
+    // none drives. Another finger put down meanwhile never reaches the game, so a hand
+    // resting on the screen cannot hold a scene's touch, and play goes on around it.
     if (e.kind == kDown) {
-        if (found != m_touchIds.end())
+        if (m_driver)
             return;
-        // The smallest id no pointer holds: the first finger is touch 0, as the desktop's
-        // mouse and the replays' taps are, and a resting finger keeps its own id.
-        std::set<int> taken;
-        for (const auto& held : m_touchIds) taken.insert(held.second);
-        int id = 0;
-        while (taken.count(id)) ++id;
-        m_touchIds[e.key] = id;
-        director.touchBegan(id, p);
+        m_driver = e.key;
+        director.touchBegan(0, p);
         return;
     }
-    if (found == m_touchIds.end())
+    if (m_driver != e.key)
         return;
-    const int id = found->second;
     if (e.kind == kMove) {
-        director.touchMoved(id, p);
-    } else {
-        m_touchIds.erase(found);
-        if (e.kind == kUp)
-            director.touchEnded(id, p);
-        else
-            director.touchCancelled(id);
+        director.touchMoved(0, p);
+        return;
     }
+    m_driver.reset();
+    if (e.kind == kUp)
+        director.touchEnded(0, p);
+    else
+        director.touchCancelled(0);
 }
 
 int PageBackend::pictureId(const std::string& picture) {
@@ -170,20 +168,31 @@ int PageBackend::pictureId(const std::string& picture) {
 }
 
 void PageBackend::present(const std::vector<DrawItem>& items) {
+    m_items = items;
+    m_hasNew = true;
+}
+
+void PageBackend::flush() {
+    // The game presents only frames that differ from the last one; a still screen is drawn
+    // again only when the page changed under it (a picture arrived, the page was resized).
+    if (!m_hasNew && !(m_drawnOnce && kk_js_needs_redraw()))
+        return;
+    m_hasNew = false;
+    m_drawnOnce = true;
     float page[4];
     kk_js_page_size(page);
     const Viewport v = Viewport::fit(m_points, Size(page[2], page[3]));
     const float s = v.scale;
     const float screenH = m_points.height;
-    m_next.clear();
-    for (const DrawItem& item : items) {
+    m_floats.clear();
+    for (const DrawItem& item : m_items) {
         if (item.opacity <= 0)
             continue;
         const float opacity = static_cast<float>(std::min(item.opacity, 255));
         if (item.kind == DrawItem::Kind::Fill) {
-            m_next.insert(m_next.end(), {1, 0, static_cast<float>(item.r),
-                                         static_cast<float>(item.g), static_cast<float>(item.b),
-                                         0, 0, 0, 0, 0, opacity});
+            m_floats.insert(m_floats.end(), {1, 0, static_cast<float>(item.r),
+                                             static_cast<float>(item.g), static_cast<float>(item.b),
+                                             0, 0, 0, 0, 0, opacity});
             continue;
         }
         // A missing picture has been named once already and stays invisible.
@@ -194,29 +203,13 @@ void PageBackend::present(const std::vector<DrawItem>& items) {
         // area on the canvas.
         const Affine& m = item.toScreen;
         const float w = item.size.width, h = item.size.height;
-        m_next.insert(m_next.end(),
-                      {0, static_cast<float>(pictureId(item.picture)), s * m.a, -s * m.b,
-                       -s * m.c, s * m.d, v.left + s * (m.c * h + m.tx),
-                       v.top + s * (screenH - m.d * h - m.ty), w, h, opacity});
+        m_floats.insert(m_floats.end(),
+                        {0, static_cast<float>(pictureId(item.picture)), s * m.a, -s * m.b,
+                         -s * m.c, s * m.d, v.left + s * (m.c * h + m.tx),
+                         v.top + s * (screenH - m.d * h - m.ty), w, h, opacity});
     }
-    m_nextFit = v;
-    m_hasNext = true;
-}
-
-void PageBackend::flush() {
-    if (!m_hasNext)
-        return;
-    m_hasNext = false;
-    const bool same = m_next == m_shown && m_nextFit.left == m_shownFit.left &&
-                      m_nextFit.top == m_shownFit.top && m_nextFit.scale == m_shownFit.scale;
-    // A frame that shows what the canvas shows already is not drawn again (a still screen
-    // costs next to nothing), unless the page changed under it: a picture arrived, say.
-    if (same && !kk_js_needs_redraw())
-        return;
-    kk_js_draw(m_next.data(), static_cast<int>(m_next.size() / kItemFloats), m_nextFit.left,
-               m_nextFit.top, m_nextFit.width, m_nextFit.height);
-    m_shown.swap(m_next);
-    m_shownFit = m_nextFit;
+    kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats), v.left, v.top,
+               v.width, v.height);
 }
 
 void PageBackend::setHidden(bool hidden) {
@@ -239,13 +232,15 @@ double g_due = 0;
 // After a stall (a hidden page, a slow device) the game takes up again from now rather than
 // racing through the frames it missed.
 constexpr int kMostFramesAtOnce = 4;
+// A test that paces the game itself may ask for many frames at once (a replay's wait).
+constexpr int kMostTestFramesAtOnce = 600;
 
-void loopStep() {
-    const double start = emscripten_get_now();
+// How many of the game's frames are due at this animation frame of the page.
+int framesDue(double now) {
     const double interval = Director::instance().animationInterval();
     int frames = 1;
     if (g_last > 0 && interval > 0) {
-        g_due += (start - g_last) / 1000.0;
+        g_due += (now - g_last) / 1000.0;
         // Rounded, so that a display at the game's own rate runs one frame each time
         // whatever its jitter, and a faster one runs one every few.
         frames = static_cast<int>(std::floor(g_due / interval + 0.5));
@@ -256,8 +251,22 @@ void loopStep() {
             g_due -= frames * interval;
         }
     }
-    g_last = start;
-    for (int i = 0; i < frames; ++i) {
+    g_last = now;
+    return frames;
+}
+
+void loopStep() {
+    const double start = emscripten_get_now();
+    // Only a page opened for a test can be paced by it: each frame is then one it asked for.
+    const bool paced = kk_js_paced_by_test();
+    const int frames = paced ? kMostTestFramesAtOnce : framesDue(start);
+    if (paced)
+        g_last = 0;  // when the test lets go, the page's own pacing starts afresh
+    for (int i = 0; i < frames && (!paced || kk_js_test_frame()); ++i) {
+        // What the page heard since the last frame reaches the game before this frame
+        // (as a replay's touch does), not at the end of it.
+        if (g_page)
+            g_page->pumpEvents(Director::instance());
         if (!g_frame()) {
             emscripten_cancel_main_loop();
             if (g_page)

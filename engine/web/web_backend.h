@@ -13,15 +13,16 @@ namespace kk::web {
 // The page as a backend. The game's screen takes the page's size at the start, the longer
 // side as its width (a phone held upright starts in landscape all the same); later the
 // canvas follows the page and the screen is fitted into it with bars, as in the desktop's
-// window. Touches (every finger, the first as touch 0) and the mouse (one more finger) are
-// mapped back through the same fit. Hiding the page is the background, Escape the back
+// window. Touches and the mouse are mapped back through the same fit; the first finger
+// down (or the mouse) drives the game as touch 0 until it is lifted, and fingers put down
+// meanwhile are left out. Hiding the page is the background, Escape the back
 // key. One at a time: the page has one canvas.
 std::unique_ptr<Backend> createPageBackend();
 
 // Runs `frame` from the browser's animation frames, once per animation interval due (a
 // fast display does not speed the game up; a slow one catches up a few frames at most).
 // Returns at once; when `frame` returns false the loop stops and the page is told the game
-// has ended.
+// has ended. A page opened for a test may pace the frames itself instead.
 void runPageLoop(std::function<bool()> frame);
 
 }  // namespace kk::web

@@ -42,7 +42,7 @@ async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kk-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-default-apps', '--mute-audio', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
+    '--disable-default-apps', '--mute-audio', '--screen-info={1280x1024}', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = spawn(CHROMIUM, args.concat(['about:blank']), { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -72,7 +72,7 @@ async function openPage(port, width, height, ratio = 1) {
   Log.entryAdded(e => { if (e.entry.level === 'error') notes.errors.push(e.entry.text + ' ' + (e.entry.url || '')); });
   Network.requestWillBeSent(e => notes.requests.push(e.request.url));
   await Promise.all([Page.enable(), Runtime.enable(), Network.enable(), Log.enable()]);
-  await Emulation.setDeviceMetricsOverride({ width, height, deviceScaleFactor: ratio, mobile: false });
+  await Emulation.setDeviceMetricsOverride({ width, height, deviceScaleFactor: ratio, mobile: false, screenWidth: width, screenHeight: height });
   await Emulation.setTouchEmulationEnabled({ enabled: true, maxTouchPoints: 5 });
 
   async function evaluate(expression) {
@@ -96,11 +96,9 @@ async function openPage(port, width, height, ratio = 1) {
     await waitFor('typeof kkTest === "object" && kkTest.ready() && kkTest.firstFrameMs() !== null',
       'the first frame of ' + url);
   }
-  // PNG bytes of what the page shows, at one pixel per CSS pixel.
+  // PNG bytes of what the page shows, one pixel per device pixel.
   async function screenshot() {
-    const shot = await Page.captureScreenshot({
-      format: 'png', clip: { x: 0, y: 0, width, height, scale: 1 / ratio },
-    });
+    const shot = await Page.captureScreenshot({ format: 'png', clip: { x: 0, y: 0, width, height, scale: 1 } });
     return Buffer.from(shot.data, 'base64');
   }
   // Hides the page as leaving it for another window does (and shows it again).

@@ -1,10 +1,13 @@
 #!/usr/bin/env node
 // The web build in a real browser (Debian's Chromium, headless), played by touch through
-// DevTools with every dish walkthrough under tests/replays, and held against the headless
-// desktop build playing the same scripts: the screens reached, the screenshots, the order
-// of music and sounds, the page hidden and shown, the phone's size, offline play, and a
-// console and network with nothing wrong or foreign in them.
+// DevTools with a dish's walkthrough from tests/replays and held against the headless
+// desktop build playing the same script from the same frame: the screens reached, the
+// screenshots, the music and sounds in order, a resting second finger, the page hidden
+// and shown, a phone's size and the turn-me picture upright, offline play, and a console
+// and network with nothing wrong or foreign in them.
 //   browser_test.js SITE_DIR GAME REPLAYS_DIR WORK_DIR
+// KK_WEB_DISHES=all plays every dish's walkthrough (a pattern picks some); the softy's by
+// default.
 'use strict';
 
 const { spawnSync } = require('child_process');
@@ -78,24 +81,20 @@ function difference(actual, expectedFile, diffFile) {
   return { off: off / sums.length, text: `${(100 * off / sums.length).toFixed(2)}% of blocks off` };
 }
 
-// A screen held against its headless shot. The page's frames do not fall exactly where the
-// headless run's do, so a moving hand or a pour may be a few frames apart: up to 2% of the
-// screen's blocks may differ (a button of the home screen is about 3%).
-const MOST_OFF = 0.02;
+// A screen held against its headless shot of the same frame: only the drawing differs
+// (the browser's scaling and anti-aliasing move edges by a pixel, 0.5% of the blocks at
+// most here). A missing or misplaced picture of 100 x 100 pixels is 1%.
+const MOST_OFF = 0.01;
 async function compareShot(page, name, refDir, outDir) {
   const expected = path.join(refDir, name + '.png');
   if (!check(fs.existsSync(expected), `no headless shot ${expected}`)) return;
+  // A picture the screen shows for the first time may still be on its way.
+  await page.waitFor('kkTest.drawnComplete()', 'every picture of ' + name);
   const actual = await page.screenshot();
   fs.writeFileSync(path.join(outDir, name + '.png'), actual);
   const d = difference(actual, expected, path.join(outDir, name + '.diff.png'));
   console.log(`  shot ${name}: ${d.text}`);
   check(d.off <= MOST_OFF, `shot ${name} differs from the headless one: ${d.text} (see ${outDir})`);
-}
-
-function checkAudio(state, what) {
-  check(state.outcomes.some(o => o.kind === 'music' && o.outcome === 'started'), `${what}: the music never started`);
-  const bad = state.outcomes.filter(o => o.outcome === 'failed' || o.outcome === 'too late');
-  check(bad.length === 0, `${what}: sounds not played: ${JSON.stringify(bad.slice(0, 5))}`);
 }
 
 async function walkthrough(chrome, origin, replay, first) {
@@ -104,16 +103,22 @@ async function walkthrough(chrome, origin, replay, first) {
   const refDir = path.join(work, 'headless', name);
   const outDir = path.join(work, 'page', name);
   fs.mkdirSync(outDir, { recursive: true });
-  const reference = headless('1024x768', replay, refDir);
   const page = await openPage(chrome.port, 1024, 768);
   try {
     await page.load(origin + '/?test');
+    // The page has run on its own since it loaded; the headless run starts from the same
+    // frame, and from here on the test paces both alike.
+    await page.evaluate('kkTest.pace(true)');
+    const ahead = await page.evaluate('kkTest.frames()');
+    const script = path.join(work, name + '.replay');
+    fs.writeFileSync(script, `wait ${ahead / 60}\n` + fs.readFileSync(replay, 'utf8'));
+    const reference = headless('1024x768', script, refDir);
     const started = Date.now();
-    // In the first, a finger resting on the grass in a corner all along must not get in
-    // the way.
     try {
+      // In the first, a second finger resting on the grass from the first drag on must not
+      // get in the way of the one that plays.
       await playReplay(page, parseReplay(replay), replay, shot => compareShot(page, shot, refDir, outDir),
-        first ? { x: 1014, y: 758 } : null);
+        { resting: first ? { x: 1014, y: 758 } : null });
     } finally {
       // Beside the shots, for when something differs.
       fs.writeFileSync(path.join(outDir, 'trace.jsonl'),
@@ -125,22 +130,38 @@ async function walkthrough(chrome, origin, replay, first) {
     const wantScenes = reference.filter(e => e.ev === 'scene').map(e => e.name);
     check(JSON.stringify(scenes) === JSON.stringify(wantScenes),
       `${name}: the page went through ${scenes.join(' ')}; headless through ${wantScenes.join(' ')}`);
-    const got = sounds(trace), want = sounds(reference);
-    const at = got.findIndex((s, i) => s !== want[i]);
-    check(got.length === want.length && at < 0,
-      `${name}: music and sounds differ from the desktop's at #${at < 0 ? got.length : at}: ` +
-      `page ${got[at] || '(end)'}, desktop ${want[at] || '(end)'}`);
+    const want = sounds(reference);
+    sameList(sounds(trace), want, `${name}: music and sounds the game asked for`);
+    // What Web Audio did with each, in its order, against what the desktop asked for. The
+    // test runs the game faster than a clock would, so an effect the game stops within a
+    // few frames (at a change of scene) may be stopped before it sounds; none may fail or
+    // come too late.
+    const audio = await page.evaluate('kkTest.audio()');
+    fs.writeFileSync(path.join(outDir, 'sounds.json'), JSON.stringify(audio.outcomes, null, 1));
+    sameList(audio.outcomes.map(o => `${o.kind} ${o.path.replace(/^resources\//, '')}`), want,
+      `${name}: music and sounds on the page`);
+    const bad = audio.outcomes.filter(o => o.outcome !== 'started' && o.outcome !== 'stopped first');
+    check(bad.length === 0, `${name}: sounds not played: ${JSON.stringify(bad.slice(0, 5))}`);
+    const stopped = audio.outcomes.filter(o => o.outcome === 'stopped first').length;
+    console.log(`  ${audio.outcomes.length - stopped} of ${audio.outcomes.length} music and sounds started, ` +
+      `${stopped} stopped by the game first`);
     const missing = trace.filter(e => e.ev === 'log' && /missing (picture|sound)/.test(e.text));
     check(missing.length === 0, `${name}: ${missing.map(e => e.text).join('; ')}`);
     const last = reference[reference.length - 1];
     if (last.ev === 'exit' && last.how === 'game') {
       check(await page.evaluate('kkTest.ended()'), `${name}: the game did not close as the headless one did`);
     }
-    checkAudio(await page.evaluate('kkTest.audio()'), name);
     return page.notes;
   } finally {
     await page.close();
   }
+}
+
+function sameList(got, want, what) {
+  const at = got.findIndex((s, i) => s !== want[i]);
+  check(got.length === want.length && at < 0,
+    `${what} differ at #${at < 0 ? Math.min(got.length, want.length) : at} of ${want.length}: ` +
+    `page ${got[at < 0 ? want.length : at] || '(end)'}, desktop ${want[at < 0 ? got.length : at] || '(end)'}`);
 }
 
 // A tap starts the sound; hiding the page stops the game and holds its music, showing it
@@ -178,13 +199,17 @@ async function phone(chrome, origin) {
   const refDir = path.join(work, 'headless', 'phone');
   const outDir = path.join(work, 'page', 'phone');
   fs.mkdirSync(outDir, { recursive: true });
-  const script = path.join(work, 'phone.replay');
-  fs.writeFileSync(script, 'expect scene Home_Screen\nwait 1\nshot phone_home\n');
-  headless('844x390', script, refDir);
   const page = await openPage(chrome.port, 844, 390, 2);
   try {
     await page.load(origin + '/?test');
-    await page.evaluate('kkTest.afterTime(1 - kkTest.time())');
+    // A second in, on both (the buttons bounce: the same frame is compared).
+    await page.evaluate('kkTest.pace(true)');
+    const ahead = await page.evaluate('kkTest.frames()');
+    await page.evaluate(`kkTest.step(${Math.max(0, 60 - ahead)})`);
+    const script = path.join(work, 'phone.replay');
+    fs.writeFileSync(script, `expect scene Home_Screen\nwait ${Math.max(60, ahead) / 60}\nshot phone_home\n`);
+    // The phone's canvas has two pixels to each point: the desktop's at twice the size.
+    headless('1688x780', script, refDir);
     await compareShot(page, 'phone_home', refDir, outDir);
     await page.client.Emulation.setDeviceMetricsOverride({ width: 390, height: 844, deviceScaleFactor: 2, mobile: true });
     await page.waitFor('matchMedia("(orientation: portrait)").matches', 'the page to stand upright');
@@ -219,7 +244,12 @@ async function offline(chrome, origin, server) {
 async function main() {
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
-  const walkthroughs = fs.readdirSync(replays).filter(f => f.endsWith('_walkthrough.replay')).sort();
+  // One whole dish from a fresh start (the softy: home, the dish selection, the dish to its
+  // end); KK_WEB_DISHES=all plays every dish's walkthrough, or a pattern picks some.
+  const pattern = process.env.KK_WEB_DISHES || '^softy_';
+  const only = pattern === 'all' ? null : new RegExp(pattern);
+  const walkthroughs = fs.readdirSync(replays).filter(f => f.endsWith('_walkthrough.replay'))
+    .filter(f => !only || only.test(f)).sort();
   if (!walkthroughs.length) throw new Error('no *_walkthrough.replay in ' + replays);
   const server = await serve(site);
   const chrome = await launch();

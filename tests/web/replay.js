@@ -1,5 +1,9 @@
 // The desktop's replay scripts played on the page through the browser's own touch and key
-// events (DevTools' Input domain), in the design points of the 1024 x 768 space.
+// events (DevTools' Input domain), in the design points of the 1024 x 768 space. The test
+// paces the game's frames as the headless build does for a replay: a touch, then a frame;
+// a wait of s seconds, 60 s frames; an expect of a scene, the frames until its fade is over.
+// So each touch meets the game at the same frame as in the headless run, and a shot shows
+// the same moment.
 'use strict';
 
 const fs = require('fs');
@@ -16,9 +20,45 @@ function parseReplay(file) {
   return commands;
 }
 
-// Plays `commands` on `page` (see browser.js). `onShot(name)` is awaited at each shot. A
-// `resting` finger ({x, y} in page pixels) is put down first and lifted at the end.
-async function playReplay(page, commands, file, onShot, resting = null) {
+// Fingers on the page: DevTools takes every point down for a start or a move (and makes
+// the touchstart or touchmove of the one that changed), and the lifted one for an end. A move is not waited for
+// by the browser (nothing on the page scrolls), and moves that pile up are merged into one:
+// each is waited for until the page has heard it.
+function fingers(page) {
+  const { Input } = page.client;
+  const down = new Map();
+  let sent = null;
+  const points = () => Array.from(down, ([id, p]) => ({ x: p.x, y: p.y, id }));
+  async function send(type, touchPoints) {
+    if (sent === null) sent = await page.evaluate('kkTest.touchCount()');
+    await Input.dispatchTouchEvent({ type, touchPoints });
+    sent++;
+    const heard = await page.evaluate(
+      `Promise.race([kkTest.touchesHeard(${sent}), new Promise(r => setTimeout(() => r(false), 20000))])`);
+    if (!heard) throw new Error(`the page never heard a ${type} at ${JSON.stringify(touchPoints)}`);
+  }
+  return {
+    async put(id, p) {
+      const was = down.get(id);
+      if (was && was.x === p.x && was.y === p.y) return;
+      down.set(id, p);
+      await send(was ? 'touchMove' : 'touchStart', points());
+    },
+    async lift(id, cancel = false) {
+      const p = down.get(id);
+      if (!p) return;
+      down.delete(id);
+      await send(cancel ? 'touchCancel' : 'touchEnd', [{ x: p.x, y: p.y, id }]);
+    },
+    isDown: id => down.has(id),
+  };
+}
+
+// Plays `commands` on `page` (see browser.js), which the test paces (kkTest.pace(true)).
+// `onShot(name)` is awaited at each shot. With `resting` ({x, y} in page pixels), a second
+// finger comes down there during the first drag and rests until the end.
+async function playReplay(page, commands, file, onShot, { hand = fingers(page), resting = null } = {}) {
+  const RESTING = 15;  // DevTools takes ids below 16
   const { Input } = page.client;
   const [W, H] = [page.width, page.height];
   // The page's fit of the game's screen (landscape, the page's size) into the page.
@@ -29,97 +69,97 @@ async function playReplay(page, commands, file, onShot, resting = null) {
     x: left + (x * screen[0] / 1024) * scale,
     y: top + (screen[1] - y * screen[1] / 768) * scale,
   });
-  // Fingers are numbered as the replays number them; the page gives them ids of its own.
-  const down = new Map();
-  const point = (finger, p) => ({ x: p.x, y: p.y, id: finger === 'resting' ? 99 : finger + 1 });
-  const points = () => Array.from(down, ([finger, p]) => point(finger, p));
-  const frames = n => page.evaluate(`kkTest.afterFrames(${n})`);
+  const step = n => page.evaluate(`kkTest.step(${n})`);
+  let command = null;
   const fail = problem => { throw new Error(`${file}:${command.line}: ${problem}`); };
-  // DevTools takes every finger down for a start or a move, and the finger lifted for an end.
-  async function touch(type, finger, x, y, at = null) {
-    if (type === 'touchEnd' || type === 'touchCancel') {
-      const p = down.get(finger);
-      if (!p) return;
-      down.delete(finger);
-      await Input.dispatchTouchEvent({ type, touchPoints: [point(finger, p)] });
-    } else {
-      down.set(finger, at || toPage(x, y));
-      await Input.dispatchTouchEvent({ type, touchPoints: points() });
+  // The replays number fingers from 0; the page's touch ids are its own, a new one for each
+  // touch, as a device gives.
+  const ids = new Map();
+  let lastId = 0;
+  const id = finger => {
+    if (!ids.has(finger) || !hand.isDown(ids.get(finger))) {
+      do lastId = lastId % 8 + 1; while (hand.isDown(lastId));
+      ids.set(finger, lastId);
     }
-    // Delivered at the end of one frame, seen by the game in the next.
-    await frames(2);
-  }
-  // A finger's moves come at the pace of a real finger, a move a sixtieth of a second
-  // (the headless run's frame), whatever the page's frames are doing meanwhile.
+    return ids.get(finger);
+  };
   async function drag(x0, y0, x1, y1, seconds) {
-    await touch('touchStart', 0, x0, y0);
+    await hand.put(id(0), toPage(x0, y0));
+    await step(1);
+    if (resting && !hand.isDown(RESTING)) await hand.put(RESTING, resting);
     const steps = Math.max(1, Math.round(seconds * 60));
-    const start = Date.now();
     for (let k = 1; k <= steps; ++k) {
-      const due = start + (k * seconds * 1000) / steps;
-      await new Promise(r => setTimeout(r, Math.max(0, due - Date.now())));
       const t = k / steps;
-      down.set(0, toPage(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
-      await Input.dispatchTouchEvent({ type: 'touchMove', touchPoints: points() });
+      await hand.put(id(0), toPage(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t));
+      await step(1);
     }
-    await frames(1);
-    await touch('touchEnd', 0);
+    await hand.lift(id(0));
+    await step(1);
   }
   async function key(code) {
     for (const type of ['keyDown', 'keyUp']) {
       await Input.dispatchKeyEvent({ type, key: code, code, windowsVirtualKeyCode: code === 'Escape' ? 27 : 0 });
     }
-    await frames(2);
+    await step(1);
   }
 
-  let command = null;
-  if (resting) await touch('touchStart', 'resting', 0, 0, resting);
   for (command of commands) {
     if (await page.evaluate('kkTest.ended()')) break;
     const { op, args, n } = command;
     switch (op) {
       case 'tap':
-        await touch('touchStart', 0, n[0], n[1]);
-        await touch('touchEnd', 0);
+        await hand.put(id(0), toPage(n[0], n[1]));
+        await step(1);
+        await hand.lift(id(0));
+        await step(1);
         break;
-      case 'down': await touch('touchStart', n[2] || 0, n[0], n[1]); break;
-      case 'move': await touch('touchMove', n[2] || 0, n[0], n[1]); break;
-      case 'up': await touch('touchEnd', n[2] || 0); break;
-      case 'cancel': await touch('touchCancel', n[0] || 0); break;
+      case 'down':
+      case 'move':
+        await hand.put(id(n[2] || 0), toPage(n[0], n[1]));
+        await step(1);
+        break;
+      case 'up':
+        // The finger is lifted where the script says, as the headless run lifts it.
+        if (hand.isDown(id(n[2] || 0))) await hand.put(id(n[2] || 0), toPage(n[0], n[1]));
+        await hand.lift(id(n[2] || 0));
+        await step(1);
+        break;
+      case 'cancel':
+        await hand.lift(id(n[0] || 0), true);
+        await step(1);
+        break;
       case 'drag': await drag(n[0], n[1], n[2], n[3], n.length > 4 ? n[4] : 0.5); break;
-      case 'wait': await page.evaluate(`kkTest.afterTime(${n[0]})`); break;
+      case 'wait': await step(Math.round(n[0] * 60)); break;
       case 'back': await key('Escape'); break;
-      case 'background': await page.hide(true); break;
-      case 'foreground': await page.hide(false); break;
       case 'shot': await onShot(args[0]); break;
       case 'goto':
         if (!(await page.evaluate(`kkTest.goto(${JSON.stringify(args[0])})`))) fail('unknown screen ' + args[0]);
-        await frames(2);
+        await step(1);
         break;
       case 'set':
         if (!(await page.evaluate(`kkTest.set(${JSON.stringify(args[0])}, ${n[1]})`))) fail('unknown variable ' + args[0]);
         break;
       case 'expect': {
-        // The page's frames keep their own time, so a change a frame or two later than in
-        // the headless run is waited for (ten seconds of game time at most).
-        const wanted = args[0] === 'scene' ? args[1] : Number(args[2]);
-        const read = args[0] === 'scene' ? '(kkTest.changing() ? null : kkTest.scene())' : `kkTest.get(${JSON.stringify(args[1])})`;
-        const got = await page.evaluate(`(async () => {
-          const until = kkTest.time() + 10;
-          let got = ${read};
-          while (got !== ${JSON.stringify(wanted)} && kkTest.time() < until && !kkTest.ended()) {
-            await kkTest.afterFrames(1);
-            got = ${read};
-          }
-          return got;
-        })()`);
+        let got, wanted;
+        if (args[0] === 'scene') {
+          await page.evaluate('kkTest.stepWhileChanging()');
+          [got, wanted] = [await page.evaluate('kkTest.scene()'), args[1]];
+        } else if (args[0] === 'loops') {
+          [got, wanted] = [await page.evaluate('kkTest.audio().loops'), n[1]];
+        } else {
+          [got, wanted] = [await page.evaluate(`kkTest.get(${JSON.stringify(args[1])})`), n[2]];
+        }
         if (got !== wanted) fail(`expected ${args.slice(0, -1).join(' ')} ${wanted}, got ${got}`);
         break;
       }
-      default: fail('unknown command ' + op);
+      // The page's hiding is tried apart (a hidden page has no frames to pace).
+      default: fail('a command the page does not play: ' + op);
     }
   }
-  if (resting) await Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [point('resting', down.get('resting'))] });
+  if (resting) {
+    if (!hand.isDown(RESTING)) fail('no drag to put a resting finger down in');
+    await hand.lift(RESTING);
+  }
 }
 
-module.exports = { parseReplay, playReplay };
+module.exports = { parseReplay, playReplay, fingers };

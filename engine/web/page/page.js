@@ -60,6 +60,7 @@ var KK = (function () {
   };
 
   let lastItemCount = 0;
+  let lastComplete = false;  // every picture of the last frame drawn was there
   // items: 11 floats each (see engine/web/web_backend.cpp).
   function draw(items, count, left, top, width, height) {
     dirty = false;
@@ -93,6 +94,7 @@ var KK = (function () {
     }
     context.restore();
     // Until every picture has arrived, the next frame draws again.
+    lastComplete = complete;
     if (!complete) dirty = true;
     if (complete && firstFrameMs === null) {
       firstFrameMs = performance.now();
@@ -111,6 +113,7 @@ var KK = (function () {
     const buffers = new Map();
     const effects = new Map();
     const outcomes = [];  // what became of each sound asked for, for the test hook
+    const loops = new Set();  // looping effects asked for and not stopped since
 
     function fetchBytes(path) {
       if (!bytes.has(path)) {
@@ -135,9 +138,16 @@ var KK = (function () {
     function note(kind, path, outcome) {
       if (testing && outcomes.length < 10000) outcomes.push({ kind, path, outcome });
     }
+    // Sounds start in the order the game asked for them, whichever is decoded first.
+    let previous = Promise.resolve();
+    function inTurn(path) {
+      const ready = Promise.all([buffer(path), previous]).then(([b]) => b);
+      previous = ready;
+      return ready;
+    }
     function startMusic() {
       const m = music;
-      buffer(m.path).then(b => {
+      inTurn(m.path).then(b => {
         if (!b || music !== m || m.source) return;
         const s = ctx.createBufferSource();
         s.buffer = b;
@@ -155,6 +165,40 @@ var KK = (function () {
     function forget(id) {
       effects.delete(id);
     }
+    function play(id, e) {
+      const path = e.path;
+      e.playing = true;
+      inTurn(path).then(b => {
+        if (!b || e.stopped) {
+          note('sound', path, b ? 'stopped first' : 'failed');
+          return forget(id);
+        }
+        // A short effect that took long to arrive would sound after its moment.
+        if (!e.loop && performance.now() - e.asked > 500) {
+          note('sound', path, 'too late');
+          return forget(id);
+        }
+        const s = ctx.createBufferSource();
+        s.buffer = b;
+        s.loop = e.loop;
+        s.playbackRate.value = e.pitch > 0 ? e.pitch : 1;
+        const g = ctx.createGain();
+        g.gain.value = Math.min(1, Math.max(0, e.gain));
+        let last = g;
+        if (ctx.createStereoPanner && e.pan) {
+          const p = ctx.createStereoPanner();
+          p.pan.value = Math.min(1, Math.max(-1, e.pan));
+          g.connect(p);
+          last = p;
+        }
+        s.connect(g);
+        last.connect(ctx.destination);
+        if (!e.loop) s.onended = () => forget(id);
+        s.start();
+        e.source = s;
+        note('sound', path, 'started');
+      });
+    }
 
     return {
       // Browsers let sound start only from a touch, a click or a key.
@@ -170,8 +214,10 @@ var KK = (function () {
         musicGain.gain.value = musicVolume;
         musicGain.connect(ctx.destination);
         if (held) ctx.suspend();
-        // The music asked for before the first touch (the home screen's) starts now.
+        // The music asked for before the first touch (the home screen's) starts now, and
+        // the effects asked for meanwhile that are still due.
         if (music) startMusic();
+        for (const [id, e] of effects) if (!e.playing) play(id, e);
         // Every sound is made ready now, so none is late at its first use.
         for (const name of files.sounds) buffer('resources/' + name);
       },
@@ -187,43 +233,15 @@ var KK = (function () {
         if (musicGain) musicGain.gain.value = musicVolume;
       },
       effect(id, path, loop, pitch, pan, gain) {
-        // Before the first touch there is no sound yet; an effect belongs to its moment.
-        if (!ctx) return;
-        const asked = ctx.currentTime;
-        const e = { source: null, stopped: false };
+        if (loop) loops.add(id);
+        const e = { source: null, stopped: false, asked: performance.now(), path, loop, pitch, pan, gain };
         effects.set(id, e);
-        buffer(path).then(b => {
-          if (!b || e.stopped) {
-            note('sound', path, b ? 'stopped first' : 'failed');
-            return forget(id);
-          }
-          // A short effect that took long to arrive would sound after its moment.
-          if (!loop && ctx.currentTime - asked > 0.5) {
-            note('sound', path, 'too late');
-            return forget(id);
-          }
-          const s = ctx.createBufferSource();
-          s.buffer = b;
-          s.loop = loop;
-          s.playbackRate.value = pitch > 0 ? pitch : 1;
-          const g = ctx.createGain();
-          g.gain.value = Math.min(1, Math.max(0, gain));
-          let last = g;
-          if (ctx.createStereoPanner && pan) {
-            const p = ctx.createStereoPanner();
-            p.pan.value = Math.min(1, Math.max(-1, pan));
-            g.connect(p);
-            last = p;
-          }
-          s.connect(g);
-          last.connect(ctx.destination);
-          if (!loop) s.onended = () => forget(id);
-          s.start();
-          e.source = s;
-          note('sound', path, 'started');
-        });
+        // Before the first touch is over there is no sound yet: the effect of that touch
+        // (a button's click) starts with the sound.
+        if (ctx) play(id, e);
       },
       stopEffect(id) {
+        loops.delete(id);
         const e = effects.get(id);
         if (!e) return;
         e.stopped = true;
@@ -231,6 +249,7 @@ var KK = (function () {
         forget(id);
       },
       stopEffects() {
+        loops.clear();
         for (const id of Array.from(effects.keys())) this.stopEffect(id);
       },
       // While the page is hidden everything holds where it is.
@@ -247,6 +266,7 @@ var KK = (function () {
           context: ctx ? ctx.state : 'none',
           music: music ? music.path : null,
           musicPlaying: !!(music && music.source),
+          loops: loops.size,
           outcomes: outcomes.slice(),
         };
       },
@@ -268,9 +288,11 @@ var KK = (function () {
     const p = where(x, y);
     input.push({ kind, key, x: p.x, y: p.y });
   }
+  let touchesHeard = 0;  // for the test hook
   function touches(kind) {
     return e => {
       e.preventDefault();
+      touchesHeard += e.changedTouches.length;
       for (const t of e.changedTouches) queue(kind, t.identifier & 0x3fffffff, t.clientX, t.clientY);
     };
   }
@@ -395,6 +417,9 @@ var KK = (function () {
   const api = {
     screenSize, pageSize, pictures, draw, audio, input, frameDone, gameEnded,
     needsRedraw: () => dirty || forceDraw,
+    // A player's page paces itself; only a test's may take over (see below).
+    pacedByTest: () => false,
+    testFrame: () => false,
   };
 
   if (testing) {
@@ -411,7 +436,26 @@ var KK = (function () {
       if (ended) return resolve({ ended: true });
       waiters.push(now => (now.ended || test(now)) && (resolve(now), true));
     });
-    endListeners.push(() => { waiters = waiters.filter(w => !w({ ended: true })); });
+    // Paced by the test, the game runs only the frames the test orders, so that it meets
+    // the test's touches at the same frames as the headless build meets a replay's.
+    let paced = false;
+    const orders = [];
+    api.pacedByTest = () => paced;
+    api.testFrame = () => {
+      while (orders.length) {
+        if (orders[0].more()) return true;
+        orders.shift().resolve();
+      }
+      return false;
+    };
+    const order = more => new Promise(resolve => {
+      if (ended) return resolve();
+      orders.push({ more, resolve });
+    });
+    endListeners.push(() => {
+      waiters = waiters.filter(w => !w({ ended: true }));
+      for (const o of orders.splice(0)) o.resolve();
+    });
     window.kkTest = {
       ready: () => !!Module.calledRun && pictures.list.length > 0,
       ended: () => ended,
@@ -437,12 +481,25 @@ var KK = (function () {
       // Resolve after `n` more game frames, or once `seconds` of game time have passed.
       afterFrames: n => { const f = Module._kk_test_frames() + n; return until(now => now.frames >= f); },
       afterTime: seconds => { const t = Module._kk_test_time() + seconds; return until(now => now.time >= t - 1e-9); },
+      // Takes the pacing (true) or gives it back to the page (false).
+      pace: on => { paced = on; },
+      // Runs `n` frames, or the frames until a scene change is over (as a replay's expect).
+      step: n => { let left = n; return order(() => left-- > 0); },
+      stepWhileChanging: () => { let left = 100000; return order(() => Module._kk_test_changing() && left-- > 0); },
       firstFrameMs: () => firstFrameMs,
       frameLog: () => frameLog.slice(),
       itemCount: () => lastItemCount,
+      drawnComplete: () => lastComplete,
       forceDraw: on => { forceDraw = on; },
       audio: () => audio.state(),
       inputPending: () => input.length,
+      // Resolves once the page has heard `n` touch events in all. Moves come without
+      // waiting for the page (nothing on it scrolls), so a test waits for each.
+      touchCount: () => touchesHeard,
+      touchesHeard: n => new Promise(resolve => {
+        const check = () => (touchesHeard >= n ? resolve(true) : setTimeout(check, 1));
+        check();
+      }),
     };
   }
   return api;
