@@ -75,16 +75,23 @@ function difference(actual, expectedFile, diffFile) {
       diff.data[i + 3] = 255;
     }
   }
-  let off = 0;
-  for (let b = 0; b < sums.length; ++b) if (sums[b] / counts[b] > 40) off++;
+  let off = 0, worst = 0;
+  for (let b = 0; b < sums.length; ++b) {
+    const mean = sums[b] / counts[b];
+    if (mean > 40) off++;
+    worst = Math.max(worst, mean);
+  }
   fs.writeFileSync(diffFile, PNG.sync.write(diff));
-  return { off: off / sums.length, text: `${(100 * off / sums.length).toFixed(2)}% of blocks off` };
+  return { off: off / sums.length, worst,
+    text: `${(100 * off / sums.length).toFixed(2)}% of blocks off, the worst by ${worst.toFixed(0)}` };
 }
 
 // A screen held against its headless shot of the same frame: only the drawing differs
-// (the browser's scaling and anti-aliasing move edges by a pixel, 0.5% of the blocks at
-// most here). A missing or misplaced picture of 100 x 100 pixels is 1%.
+// (the browser's scaling and anti-aliasing move edges by a pixel: 0.5% of the blocks at
+// most here, none by more than 80). A missing or misplaced picture of 100 x 100 pixels is
+// 1% of the blocks; a small one, the sound button, puts blocks 110 off.
 const MOST_OFF = 0.01;
+const WORST_BLOCK = 96;
 async function compareShot(page, name, refDir, outDir) {
   const expected = path.join(refDir, name + '.png');
   if (!check(fs.existsSync(expected), `no headless shot ${expected}`)) return;
@@ -94,7 +101,8 @@ async function compareShot(page, name, refDir, outDir) {
   fs.writeFileSync(path.join(outDir, name + '.png'), actual);
   const d = difference(actual, expected, path.join(outDir, name + '.diff.png'));
   console.log(`  shot ${name}: ${d.text}`);
-  check(d.off <= MOST_OFF, `shot ${name} differs from the headless one: ${d.text} (see ${outDir})`);
+  check(d.off <= MOST_OFF && d.worst <= WORST_BLOCK,
+    `shot ${name} differs from the headless one: ${d.text} (see ${outDir})`);
 }
 
 async function walkthrough(chrome, origin, replay, first) {
