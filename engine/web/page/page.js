@@ -218,8 +218,13 @@ var KK = (function () {
         // the effects asked for meanwhile that are still due.
         if (music) startMusic();
         for (const [id, e] of effects) if (!e.playing) play(id, e);
-        // Every sound is made ready now, so none is late at its first use.
-        for (const name of files.sounds) buffer('resources/' + name);
+        // Then every other sound is made ready, one at a time so that none holds up a sound
+        // the game asks for meanwhile, and none is late at its first use.
+        files.sounds.reduce((ready, name) => ready.then(() => buffer('resources/' + name)), previous);
+      },
+      // Fetched ahead (decoding needs the sound started).
+      fetchAll() {
+        for (const name of files.sounds) fetchBytes('resources/' + name);
       },
       music(path, loop) {
         stopMusic();
@@ -360,6 +365,7 @@ var KK = (function () {
   // ---- Offline ----
   // After the first frame, so that caching every file does not slow the start.
   function afterFirstFrame() {
+    audio.fetchAll();
     if ('serviceWorker' in navigator && window.isSecureContext) {
       navigator.serviceWorker.register('sw.js').catch(e =>
         console.warn('kidskitchen: no offline play on this page (' + e.message + ')'));
