@@ -146,8 +146,11 @@ async function walkthrough(chrome, origin, replay, first) {
     // come too late.
     const audio = await page.evaluate('kkTest.audio()');
     fs.writeFileSync(path.join(outDir, 'sounds.json'), JSON.stringify(audio.outcomes, null, 1));
-    sameList(audio.outcomes.map(o => `${o.kind} ${o.path.replace(/^resources\//, '')}`), want,
-      `${name}: music and sounds on the page`);
+    // Music and effects are channels of their own: each keeps the desktop's order.
+    for (const kind of ['music', 'sound']) {
+      sameList(audio.outcomes.filter(o => o.kind === kind).map(o => `${o.kind} ${o.path.replace(/^resources\//, '')}`),
+        want.filter(w => w.startsWith(kind + ' ')), `${name}: ${kind} on the page`);
+    }
     const bad = audio.outcomes.filter(o => o.outcome !== 'started' && o.outcome !== 'stopped first');
     check(bad.length === 0, `${name}: sounds not played: ${JSON.stringify(bad.slice(0, 5))}`);
     const stopped = audio.outcomes.filter(o => o.outcome === 'stopped first').length;

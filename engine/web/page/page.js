@@ -138,7 +138,8 @@ var KK = (function () {
     function note(kind, path, outcome) {
       if (testing && outcomes.length < 10000) outcomes.push({ kind, path, outcome });
     }
-    // Sounds start in the order the game asked for them, whichever is decoded first.
+    // Effects start in the order the game asked for them, whichever is decoded first (the
+    // music, on a channel of its own, starts as soon as it is decoded).
     let previous = Promise.resolve();
     function inTurn(path) {
       const ready = Promise.all([buffer(path), previous]).then(([b]) => b);
@@ -147,7 +148,7 @@ var KK = (function () {
     }
     function startMusic() {
       const m = music;
-      inTurn(m.path).then(b => {
+      buffer(m.path).then(b => {
         if (!b || music !== m || m.source) return;
         const s = ctx.createBufferSource();
         s.buffer = b;
