@@ -72,9 +72,11 @@ public:
     void start(Node* t) override {
         TimedAction::start(t);
         m_from = t->rotation();
+        // The shorter way round; a half turn goes the way the angles run, so a turn from 0
+        // to -180 passes -90 (anticlockwise) and one from 0 to 180 passes 90.
         float diff = std::fmod(m_to - m_from, 360.0f);
         if (diff > 180) diff -= 360;
-        if (diff <= -180) diff += 360;
+        if (diff < -180) diff += 360;
         m_diff = diff;
     }
     void update(float t) override {
@@ -105,8 +107,9 @@ private:
 
 class AnimateFrames : public TimedAction {
 public:
-    AnimateFrames(std::vector<std::string> frames, float delay)
-        : TimedAction(delay * static_cast<float>(frames.size())), m_frames(std::move(frames)) {}
+    AnimateFrames(const std::vector<std::string>& frames, float delay)
+        : TimedAction(delay * static_cast<float>(frames.size())),
+          m_frames(frames.begin(), frames.end()) {}
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(m_target);
         if (!sprite || m_frames.empty()) return;
@@ -124,7 +127,7 @@ public:
     }
 
 private:
-    std::vector<std::string> m_frames;
+    std::vector<PictureId> m_frames;
     size_t m_shown = static_cast<size_t>(-1);
 };
 

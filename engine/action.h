@@ -50,7 +50,8 @@ using TimedPtr = std::unique_ptr<TimedAction>;
 TimedPtr moveTo(float duration, Vec2 target);
 TimedPtr scaleTo(float duration, float scale);
 TimedPtr scaleTo(float duration, float sx, float sy);
-// The shorter way round (difference taken in (-180, 180]); ends exactly on the target.
+// The shorter way round; a half turn goes the way the angles run (0 to -180 passes -90).
+// Ends exactly on the target.
 TimedPtr rotateTo(float duration, float degrees);
 // Relative: overlapping rotations add up.
 TimedPtr rotateBy(float duration, float degrees);

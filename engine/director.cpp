@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kk {
 
@@ -98,18 +99,27 @@ void Director::installPending() {
 }
 
 namespace {
-// Every node of the tree, parents before children; held, so that what a callback removes
-// stays alive until the walk is over.
-std::vector<Ref<Node>> nodesOf(Node& root) {
-    std::vector<Ref<Node>> nodes;
-    std::vector<Node*> stack{&root};
+// Every node of the tree, parents before children, into `nodes`.
+template <class N>
+void nodesOf(Node& root, std::vector<N>& nodes, std::vector<Node*>& stack) {
+    stack.clear();
+    stack.push_back(&root);
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        nodes.push_back(n->shared_from_this());
+        if constexpr (std::is_same_v<N, Node*>)
+            nodes.push_back(n);
+        else
+            nodes.push_back(n->shared_from_this());
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
+}
+// Held, so that what a callback removes stays alive until the walk is over.
+std::vector<Ref<Node>> nodesOf(Node& root) {
+    std::vector<Ref<Node>> nodes;
+    std::vector<Node*> stack;
+    nodesOf(root, nodes, stack);
     return nodes;
 }
 }  // namespace
@@ -119,12 +129,29 @@ void Director::leave(Scene& scene) {
 }
 
 void Director::stepScene(Scene& scene, float dt) {
-    const std::vector<Ref<Node>> nodes = nodesOf(scene);
+    // What a callback takes out of the tree lives until the end of the step, so the walk
+    // can hold plain pointers (no count to touch per node), and removed nodes die at the
+    // end, as before.
+    Node::KeepRemoved keep;
+    // The walk's buffers are reused from frame to frame; a step inside a step (never done
+    // by the game) gets buffers of its own.
+    std::vector<Node*> ownWalk, ownStack;
+    const bool reuse = !m_walking;
+    std::vector<Node*>& nodes = reuse ? m_walk : ownWalk;
+    std::vector<Node*>& stack = reuse ? m_walkStack : ownStack;
+    m_walking = true;
+    nodesOf(scene, nodes, stack);
+    // A node that a callback took out of the scene is skipped; only nodes with something
+    // to step are asked where they are.
     Node* root = &scene;
-    for (auto& n : nodes)
-        if (n->root() == root) n->stepActions(dt);
-    for (auto& n : nodes)
-        if (n->root() == root) n->stepCalls(dt);
+    for (Node* n : nodes)
+        if (n->hasActions() && n->root() == root) n->stepActions(dt);
+    for (Node* n : nodes)
+        if (n->hasPendingCalls() && n->root() == root) n->stepCalls(dt);
+    if (reuse) {
+        nodes.clear();
+        m_walking = false;
+    }
 }
 
 void Director::frame() {
@@ -182,7 +209,7 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
     struct Walk {
         static void run(Node* n, std::vector<Node*>& out) {
             out.push_back(n);
-            for (auto& c : n->sortedChildren()) run(c.get(), out);
+            for (auto& c : n->childrenInDrawOrder()) run(c.get(), out);
         }
     };
     Walk::run(m_running.get(), drawn);

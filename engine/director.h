@@ -115,6 +115,11 @@ private:
     template <class F>
     void deliver(int id, Vec2 p, F&& call, bool finish);
 
+    // The frame's walk over the scene, kept between frames so a frame allocates nothing.
+    std::vector<Node*> m_walk;
+    std::vector<Node*> m_walkStack;
+    bool m_walking = false;
+
     Backend* m_backend = nullptr;
     Audio* m_audioOverride = nullptr;
     std::function<Backend*(const std::string&)> m_viewFactory;

@@ -11,16 +11,16 @@ void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
     const Affine world = parent * n.nodeToParentTransform();
     // A missing picture keeps its box for touches but shows nothing.
     if (auto* s = dynamic_cast<const Sprite*>(&n);
-        s && n.opacity() > 0 && !PictureCache::instance().isMissing(s->picture())) {
+        s && n.opacity() > 0 && !PictureCache::instance().isMissing(s->pictureId())) {
         DrawItem item;
         item.kind = DrawItem::Kind::Picture;
-        item.picture = s->picture();
+        item.picture = s->pictureId();
         item.toScreen = world;
         item.size = n.contentSize();
         item.opacity = n.opacity();
         out.push_back(std::move(item));
     }
-    for (const auto& c : n.sortedChildren()) collect(*c, world, out);
+    for (const auto& c : n.childrenInDrawOrder()) collect(*c, world, out);
 }
 }  // namespace
 

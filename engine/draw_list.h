@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/resources.h"
 
 namespace kk {
 
@@ -13,7 +14,7 @@ class Node;
 struct DrawItem {
     enum class Kind { Picture, Fill };
     Kind kind = Kind::Picture;
-    std::string picture;
+    PictureId picture;
     // Maps the picture's content rectangle (0,0)-(width,height), y up, to screen points.
     Affine toScreen;
     Size size;

@@ -16,6 +16,9 @@ int g_nextSink = 1;
 }  // namespace
 
 void log(const char* format, ...) {
+    // Nobody listening (no trace, not verbose): the line is not even written out.
+    if (sinks().empty())
+        return;
     char buf[1024];
     va_list args;
     va_start(args, format);

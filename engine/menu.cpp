@@ -81,7 +81,7 @@ Ref<Menu> Menu::create(const Ref<MenuItemImage>& item) {
 
 MenuItemImage* Menu::itemAt(Vec2 world) const {
     const Vec2 local = convertToNodeSpace(world);
-    auto items = sortedChildren();
+    const auto& items = childrenInDrawOrder();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto* item = dynamic_cast<MenuItemImage*>(it->get());
         if (item && item->isVisible() && item->boundingBox().containsPoint(local)) return item;

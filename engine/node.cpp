@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/director.h"
 #include "engine/resources.h"
@@ -14,6 +16,26 @@ namespace {
 unsigned long g_arrival = 0;
 // Frame times are rounded floats: a delay counts as over within a microsecond.
 constexpr double kTimeSlack = 1e-6;
+// Nodes taken out of the tree while a KeepRemoved guard lives.
+int g_keepDepth = 0;
+std::vector<Ref<Node>>& removedMeanwhile() {
+    static std::vector<Ref<Node>> kept;
+    return kept;
+}
+void keepIfWalking(Ref<Node>& child) {
+    if (g_keepDepth > 0) removedMeanwhile().push_back(std::move(child));
+}
+}
+
+Node::KeepRemoved::KeepRemoved() { ++g_keepDepth; }
+
+Node::KeepRemoved::~KeepRemoved() {
+    if (--g_keepDepth > 0) return;
+    // Released outside the list, in case a release takes another node out of a tree.
+    std::vector<Ref<Node>> released;
+    released.swap(removedMeanwhile());
+    released.clear();
+    if (removedMeanwhile().empty()) removedMeanwhile().swap(released);  // keeps its capacity
 }
 
 Node::Node() = default;
@@ -32,6 +54,7 @@ void Node::addChild(const Ref<Node>& child, int zOrder) {
     keep->m_zOrder = zOrder;
     keep->m_orderOfArrival = ++g_arrival;
     m_children.push_back(keep);
+    drawOrderChanged();
 }
 
 void Node::removeChild(Node* child) {
@@ -39,6 +62,8 @@ void Node::removeChild(Node* child) {
                            [child](const Ref<Node>& c) { return c.get() == child; });
     if (it == m_children.end()) return;
     (*it)->m_parent = nullptr;
+    drawOrderChanged();
+    keepIfWalking(*it);
     m_children.erase(it);
 }
 
@@ -48,16 +73,22 @@ void Node::removeFromParent() {
 
 void Node::removeAllChildren() {
     for (auto& c : m_children) c->m_parent = nullptr;
+    drawOrderChanged();
+    for (auto& c : m_children) keepIfWalking(c);
     m_children.clear();
 }
 
-std::vector<Ref<Node>> Node::sortedChildren() const {
-    std::vector<Ref<Node>> v = m_children;
-    std::stable_sort(v.begin(), v.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
-        if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
-        return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
-    return v;
+const std::vector<Ref<Node>>& Node::childrenInDrawOrder() const {
+    if (!m_sortedValid) {
+        // Arrival numbers are unique, so the order is total and needs no stable sort.
+        m_sorted = m_children;
+        std::sort(m_sorted.begin(), m_sorted.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+            if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
+            return a->m_orderOfArrival < b->m_orderOfArrival;
+        });
+        m_sortedValid = true;
+    }
+    return m_sorted;
 }
 
 Node* Node::root() {
@@ -70,6 +101,7 @@ void Node::setLocalZOrder(int z) {
     if (z == m_zOrder) return;
     m_zOrder = z;
     m_orderOfArrival = ++g_arrival;
+    if (m_parent) m_parent->drawOrderChanged();
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -100,29 +132,22 @@ void Node::runAction(std::unique_ptr<Action> action) {
     m_actions.push_back(std::move(action));
 }
 
-void Node::stopAllActions() { m_actions.clear(); }
-
 void Node::stepActions(float dt) {
-    // An action may start or stop actions of this node while it runs: step by index over
-    // the actions present at the start, and keep each alive while it is being stepped.
-    std::vector<Action*> now;
-    now.reserve(m_actions.size());
-    for (auto& a : m_actions) now.push_back(a.get());
-    for (Action* a : now) {
-        auto it = std::find_if(m_actions.begin(), m_actions.end(),
-                               [a](const std::unique_ptr<Action>& p) { return p.get() == a; });
-        if (it == m_actions.end()) continue;  // stopped by an earlier one this frame
-        std::unique_ptr<Action> keep = std::move(*it);
-        *it = nullptr;
+    // An action may start or stop actions of this node while it runs: only the actions
+    // present at the start are stepped (those started meanwhile sit after them), each kept
+    // alive while it is being stepped. Stopping all drops the rest, the one stepping too.
+    size_t count = m_actions.size();
+    const unsigned cleared = m_actionsCleared;
+    for (size_t i = 0; i < count;) {
+        std::unique_ptr<Action> keep = std::move(m_actions[i]);
         keep->step(dt);
-        auto slot = std::find(m_actions.begin(), m_actions.end(), nullptr);
-        if (slot != m_actions.end()) {
-            if (keep->isDone())
-                m_actions.erase(slot);
-            else
-                *slot = std::move(keep);
+        if (m_actionsCleared != cleared) return;
+        if (keep->isDone()) {
+            m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
+            --count;
+        } else {
+            m_actions[i++] = std::move(keep);
         }
-        // No slot: stopAllActions ran inside the step; the action is dropped with `keep`.
     }
 }
 
@@ -149,16 +174,20 @@ bool Node::isScheduled(const std::string& key) const {
 }
 
 void Node::stepCalls(float dt) {
-    std::vector<std::string> due;
+    // The calls due are those due once this frame's time is added; each is made in turn
+    // unless an earlier one replaced it meanwhile (a replaced call starts its delay again).
+    bool any = false;
     for (auto& c : m_calls) {
         c.elapsed += dt;
-        if (c.elapsed + kTimeSlack >= c.delay) due.push_back(c.key);
+        c.due = c.elapsed + kTimeSlack >= c.delay;
+        any = any || c.due;
     }
-    for (const std::string& key : due) {
+    while (any) {
         auto it = std::find_if(m_calls.begin(), m_calls.end(),
-                               [&](const PendingCall& c) { return c.key == key; });
-        if (it == m_calls.end() || it->elapsed + kTimeSlack < it->delay)
-            continue;  // replaced meanwhile
+                               [](const PendingCall& c) { return c.due; });
+        if (it == m_calls.end()) break;
+        it->due = false;
+        if (it->elapsed + kTimeSlack < it->delay) continue;  // replaced meanwhile
         PendingCall call = std::move(*it);
         m_calls.erase(it);
         call.fn(static_cast<float>(call.elapsed));
@@ -167,12 +196,17 @@ void Node::stepCalls(float dt) {
 
 std::string Node::className() const {
     const char* mangled = typeid(*this).name();
+    // Replays and the monkey ask for it often: each class is demangled once.
+    static std::unordered_map<const char*, std::string> known;
+    auto found = known.find(mangled);
+    if (found != known.end()) return found->second;
     int status = 0;
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && plain) ? plain : mangled;
     std::free(plain);
     auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return known.emplace(mangled, colon == std::string::npos ? name : name.substr(colon + 2))
+        .first->second;
 }
 
 Ref<Sprite> Sprite::create(const std::string& picture) {
@@ -181,7 +215,7 @@ Ref<Sprite> Sprite::create(const std::string& picture) {
     return s;
 }
 
-void Sprite::setPicture(const std::string& picture) {
+void Sprite::setPicture(PictureId picture) {
     m_picture = picture;
     setContentSize(PictureCache::instance().size(picture));
 }

@@ -16,6 +16,7 @@
 
 #include "engine/action.h"
 #include "engine/geometry.h"
+#include "engine/resources.h"
 #include "engine/touch.h"
 
 namespace kk {
@@ -60,7 +61,10 @@ public:
     Node* parent() const { return m_parent; }
     const std::vector<Ref<Node>>& children() const { return m_children; }
     // Children in drawing order: by z-order, ties by order of insertion.
-    std::vector<Ref<Node>> sortedChildren() const;
+    std::vector<Ref<Node>> sortedChildren() const { return childrenInDrawOrder(); }
+    // The same order without a copy, kept until the children or their z-orders change:
+    // for walks that change nothing in the tree.
+    const std::vector<Ref<Node>>& childrenInDrawOrder() const;
     // The topmost ancestor (the scene for a node in one).
     Node* root();
 
@@ -106,7 +110,12 @@ public:
     // loop while the node is in a running scene. Several may run at once; each frame they
     // run in the order they were started, so the later write wins.
     void runAction(std::unique_ptr<Action> action);
-    void stopAllActions();
+    void stopAllActions() {
+        m_actions.clear();
+        ++m_actionsCleared;
+    }
+    bool hasActions() const { return !m_actions.empty(); }
+    bool hasPendingCalls() const { return !m_calls.empty(); }
     size_t numberOfRunningActions() const { return m_actions.size(); }
 
     // Calls `method` once, `delay` seconds from now, with the time that elapsed.
@@ -133,6 +142,17 @@ public:
     void stepActions(float dt);
     void stepCalls(float dt);
 
+    // While one lives, a node taken out of the tree is kept alive until it goes: a walk over
+    // the tree may hold plain pointers to the nodes it visits, and what a callback removes
+    // still dies when the walk is over. Guards may nest.
+    class KeepRemoved {
+    public:
+        KeepRemoved();
+        ~KeepRemoved();
+        KeepRemoved(const KeepRemoved&) = delete;
+        KeepRemoved& operator=(const KeepRemoved&) = delete;
+    };
+
     // The dynamic class name ("Home_Screen"), used by replays and traces.
     std::string className() const;
 
@@ -149,10 +169,17 @@ private:
         float delay;
         double elapsed;
         std::function<void(float)> fn;
+        bool due = false;  // set while the frame's due calls are being made
     };
+    void drawOrderChanged() {
+        m_sorted.clear();  // holds no child that is gone
+        m_sortedValid = false;
+    }
 
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
+    mutable std::vector<Ref<Node>> m_sorted;
+    mutable bool m_sortedValid = false;
     unsigned long m_orderOfArrival = 0;
     Vec2 m_position;
     Vec2 m_anchor{0.5f, 0.5f};
@@ -163,6 +190,7 @@ private:
     int m_zOrder = 0;
     int m_tag = -1;
     std::vector<std::unique_ptr<Action>> m_actions;
+    unsigned m_actionsCleared = 0;
     std::vector<PendingCall> m_calls;
     std::unique_ptr<TouchListener> m_listener;
 };
@@ -172,11 +200,14 @@ class Sprite : public Node {
 public:
     static Ref<Sprite> create(const std::string& picture);
     // Changes the picture by file name; the content size follows the new picture.
-    void setPicture(const std::string& picture);
-    const std::string& picture() const { return m_picture; }
+    void setPicture(PictureId picture);
+    void setPicture(const std::string& picture) { setPicture(PictureId(picture)); }
+    void setPicture(const char* picture) { setPicture(PictureId(picture)); }
+    const std::string& picture() const { return m_picture.name(); }
+    PictureId pictureId() const { return m_picture; }
 
 private:
-    std::string m_picture;
+    PictureId m_picture;
 };
 
 // A full-screen node that game screens derive from. Keys reach layers that enable them.

@@ -1,6 +1,7 @@
 #include "engine/resources.h"
 
 #include <fstream>
+#include <ostream>
 
 #include "engine/log.h"
 
@@ -54,13 +55,28 @@ PictureCache& PictureCache::instance() {
     return c;
 }
 
-const PictureCache::Entry& PictureCache::entry(const std::string& picture) {
-    auto it = m_entries.find(picture);
-    if (it != m_entries.end())
-        return it->second;
-    Entry e;
+PictureId PictureCache::intern(const std::string& name) {
+    PictureId id;
+    if (name.empty())
+        return id;
+    auto found = m_byName.find(name);
+    if (found != m_byName.end()) {
+        id.m_entry = found->second;
+        return id;
+    }
+    PictureEntry& e = m_entries.emplace_back();
+    e.name = name;
+    e.index = m_entries.size();
+    m_byName.emplace(name, &e);
+    id.m_entry = &e;
+    return id;
+}
+
+const PictureEntry& PictureCache::reread(PictureEntry& e) {
+    e.readIn = m_generation;
+    e.missing = false;
     int w = 0, h = 0;
-    const std::string path = resourcePath(picture);
+    const std::string path = resourcePath(e.name);
     if (!path.empty() && readPngSize(path, w, h)) {
         e.size = Size(static_cast<float>(w), static_cast<float>(h));
     } else {
@@ -69,19 +85,16 @@ const PictureCache::Entry& PictureCache::entry(const std::string& picture) {
         const bool there = !path.empty() && std::ifstream(path, std::ios::binary).good();
         if (there)
             warn("missing picture: %s is not a PNG picture (%s); it stays invisible",
-                 picture.c_str(), path.c_str());
+                 e.name.c_str(), path.c_str());
         else
-            warn("missing picture: %s is not in %s; it stays invisible", picture.c_str(),
+            warn("missing picture: %s is not in %s; it stays invisible", e.name.c_str(),
                  resourceDir().c_str());
     }
-    return m_entries.emplace(picture, e).first->second;
+    return e;
 }
 
-Size PictureCache::size(const std::string& picture) {
-    return entry(picture).size;
-}
-bool PictureCache::isMissing(const std::string& picture) {
-    return entry(picture).missing;
+std::ostream& operator<<(std::ostream& out, const PictureId& id) {
+    return out << id.name();
 }
 
 }  // namespace kk

@@ -55,6 +55,41 @@ def svg(w, h, body, defs=""):
             % (w, h, w, h, d, body))
 
 
+def boxed(w, h, body, box_h=None, defs=""):
+    """A w x h drawing, alone or in the middle of a taller, transparent box: the box is what
+    the game's touch and landing tests see, the drawing what the child sees."""
+    if box_h is None or box_h == h:
+        return svg(w, h, body, defs)
+    return svg(w, box_h, '<g transform="translate(0 %s)">%s</g>' % (f((box_h - h) / 2), body), defs)
+
+
+# A vegetable carried from its bowl lands when its box touches the board probe (90 x 90 at
+# (550, 260), top edge at y 305). The take hints end at (486, 441), 136 above that edge,
+# with the hand pointing down at the board: a carried onion or tomato 300 high reaches the
+# probe from there, under the hand's middle or its fingertip, and one let go on its way
+# down (at y 500) is still lost. The carried tomato is also its bowl's hit target, and
+# stays clear of the onion's.
+CARRIED_H = 300
+
+# A filling, shown at 0.3 of the ratios, lands when its box touches the plate probe (90 x 90
+# at (524, 286), top edge at y 331). Its hint ends at (525, 300) with the hand pointing up,
+# the fingertip at y 350, and the hand hides as it arrives, so its last frame shows it a
+# few units short of there: a piece 220 high (66 on the screen) reaches the probe from
+# under the fingertip of that last frame too. The conclusion shows the same drawing at
+# full scale; the rest of the box is clear.
+FILLING_H = 220
+
+
+# The top half, carried from the serving plate towards the lower plate where the hand shows,
+# is set aside when the box of "top_burger.png" (which travels with it) touches the upper
+# plate (bottom edge at y 290). The straight way from the top half to the hand's end
+# passes under that plate's corner: 90 high, the box touched it along 15 units of the way
+# only, so a drag made of a dozen moves could step over it and never land. 150 high, it
+# touches along a third of the way, while one carried straight to the lower plate's middle
+# still stays clear of the upper plate.
+TOP_ASIDE_H = 150
+
+
 def write(name, text):
     with open(os.path.join(PICS, name + ".svg"), "w") as fh:
         fh.write(text)
@@ -427,16 +462,18 @@ def whole_tomato(cx, cy, rx, ry, rot=0, leaf_rot=0):
 
 
 def bowl_onion(variant):
+    # the second one is also the onion that is carried to the board
     w, h = 72, 74
     if variant == 1:
         return svg(w, h, whole_onion(w, h, 36, 43, 28, rot=8, roots=False))
-    return svg(w, h, whole_onion(w, h, 36, 43, 28, rot=-10, shade="#a8457f", roots=False))
+    return boxed(w, h, whole_onion(w, h, 36, 43, 28, rot=-10, shade="#a8457f", roots=False), CARRIED_H)
 
 
 def bowl_tomato(variant):
+    # the first one is the bowl's hit target and the tomato that is carried to the board
     w, h = 72, 70
     if variant == 1:
-        return svg(w, h, whole_tomato(36, 40, 32, 27, rot=6, leaf_rot=10))
+        return boxed(w, h, whole_tomato(36, 40, 32, 27, rot=6, leaf_rot=10), CARRIED_H)
     return svg(w, h, whole_tomato(36, 40, 32, 27, rot=-8, leaf_rot=-8))
 
 
@@ -485,9 +522,9 @@ def bun_bottom(x0, y0, w, h):
     return "".join(out)
 
 
-def top_half():
+def top_half(box_h=None):
     # 210 x 90: the top half of the bun, as big as it shows on the serving plate
-    return svg(210, 90, bun_top(3, 3, 204, 84), BUN_DEFS)
+    return boxed(210, 90, bun_top(3, 3, 204, 84), box_h, BUN_DEFS)
 
 
 def bottom_half():
@@ -561,7 +598,7 @@ def onion_rings():
         out.append(ell(cx, cy, 31, 12, 'fill="none" stroke="%s" stroke-width="5"' % ONION))
         out.append('<path d="M%s,%s A31,12 0 0 1 %s,%s" fill="none" stroke="%s" stroke-width="2" opacity="0.9"/>'
                    % (f(cx - 26), f(cy - 6), f(cx + 4), f(cy - 12), ONION_L))
-    return svg(w, h, "".join(out))
+    return boxed(w, h, "".join(out), FILLING_H)
 
 
 def tomato_layer():
@@ -579,7 +616,7 @@ def tomato_layer():
             px, py = cx + 15 * math.cos(t), cy + 5 * math.sin(t)
             out.append(ell(px, py, 7, 3.4, 'fill="#ffc2ad"'))
         out.append(ell(cx, cy, 36, 14, 'fill="none" stroke="%s" stroke-width="3"' % OUT))
-    return svg(w, h, "".join(out))
+    return boxed(w, h, "".join(out), FILLING_H)
 
 
 def cabbage_layer():
@@ -610,7 +647,7 @@ def cabbage_layer():
     for x in (26, 66, 104, 148, 188, 222):
         out.append('<path d="M%s,12 Q%s,20 %s,28" fill="none" stroke="#c6efa8" stroke-width="4" stroke-linecap="round"/>'
                    % (f(x), f(x - 6), f(x - 4)))
-    return svg(w, h, "".join(out))
+    return boxed(w, h, "".join(out), FILLING_H)
 
 
 def cheese_slice():
@@ -623,7 +660,7 @@ def cheese_slice():
     out.append('<path d="M18,12 L120,12" stroke="#ffe27a" stroke-width="5" stroke-linecap="round"/>')
     for cx, cy, r in ((150, 15, 5), (96, 18, 4.5), (42, 16, 4)):
         out.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (f(cx), f(cy), f(r), CHEESE_D))
-    return svg(w, h, "".join(out))
+    return boxed(w, h, "".join(out), FILLING_H)
 
 
 # ---------------------------------------------------------------- shelf sources (150 x 110)
@@ -752,7 +789,7 @@ def main():
     write("plate", plate(220, 150, "#ffcc33", 24, 5))
     write("dwn_burger", bottom_half())
     write("phase2_top_burger", top_half())
-    write("top_burger", top_half())
+    write("top_burger", top_half(TOP_ASIDE_H))
     write("full_burger", full_bun())
     write("Phase2_tiki", patty(120, 60))
     write("tiki", patty(204, 48, sh=False))

@@ -45,9 +45,15 @@ def bowl_pair(prefix, W, H, cx, cy, rx, ry, lip, bottom, gid):
               ellipse(cx, cy + iry * 0.35, irx * 0.72, iry * 0.5, INSIDE_LOW, "none", 0) +
               '<path d="M%s,%s A%s,%s 0 0 1 %s,%s" fill="none" stroke="#ffffff" stroke-width="%s" stroke-linecap="round" opacity="0.8"/>' % (
                   f(cx - irx * 0.7), f(cy - iry * 0.55), f(irx), f(iry), f(cx - irx * 0.25), f(cy - iry * 0.95), f(max(5, rx * 0.03))))
+    # The front half of the lip, outlined on its inner edge only: the back half stays in the
+    # back picture, so a heap rising above the rim is not cut by a band drawn over it.
+    front_lip = path("M%s,%s A%s,%s 0 0 0 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(cx + irx), f(cy), f(irx), f(iry), f(cx - irx), f(cy)),
+        RIM, "none", 0) + path("M%s,%s A%s,%s 0 0 0 %s,%s" % (
+            f(cx - irx), f(cy), f(irx), f(iry), f(cx + irx), f(cy)), "none")
     # back: the whole bowl with its inside showing; front: wall and lip, drawn over what is inside
     write(prefix[0], W, H, wall + ring + inside + ellipse(cx, cy, irx, iry, "none"), defs)
-    write(prefix[1], W, H, wall + ring + ellipse(cx, cy, irx, iry, "none"), defs)
+    write(prefix[1], W, H, wall + front_lip, defs)
 
 
 def shadows():
@@ -90,13 +96,18 @@ def contents():
     for x, y in [(30, 22), (62, 14), (96, 22), (48, 30), (80, 30)]:
         s += poly(star_pts(x, y, 6, 2.4, 4, -90), "#bfe3e8", "none", 0)
     write("suger", 130, 40, s)
-    # milk poured over the flour: a wobbly creamy pool
+    # milk poured over the flour: a wobbly pool, tinted blue-white with a deeper blue edge
+    # and a gloss, so it reads as liquid against the white flour under it
     p = []
     for i in range(48):
         a = 2 * math.pi * i / 48
         r = 1 + 0.05 * math.sin(5 * a) + 0.03 * math.sin(9 * a + 1)
         p.append((115 + 110 * r * math.cos(a), 28 + 24 * r * math.sin(a)))
-    m = poly(p, "#f2f9ff") + ellipse(112, 26, 70, 12, "none", "#cfe6f3", 5) + ellipse(86, 21, 20, 5, "#ffffff", "none", 0)
+    m = poly(p, "#a9d4f0")
+    inner = [(115 + (x - 115) * 0.9, 26 + (y - 28) * 0.78) for x, y in p]
+    m += poly(inner, "#e6f4fd", "none", 0)
+    m += ellipse(112, 24, 62, 9, "none", "#c2e1f5", 5)
+    m += ellipse(70, 20, 24, 6, "#ffffff", "none", 0) + ellipse(150, 33, 12, 4, "#ffffff", "none", 0, ' opacity="0.8"')
     write("milk", 230, 56, m)
 
 
@@ -114,7 +125,8 @@ def batter(stage, w, h):
     if stage == 1:
         # flour and milk with the eggs, sugar and cocoa not stirred in yet
         inner += mound_blob(cx - 70 * k, cy + 10 * k, 60 * k, 30 * k, "#fffaf2")
-        inner += ellipse(cx + 40 * k, cy + 30 * k, 70 * k, 26 * k, "#f2f9ff", "#cfe6f3", 4)
+        inner += ellipse(cx + 40 * k, cy + 30 * k, 70 * k, 26 * k, "#e6f4fd", "#a9d4f0", 4)
+        inner += ellipse(cx + 22 * k, cy + 24 * k, 22 * k, 6 * k, "#ffffff", "none", 0)
         for x, y in [(-30, -40), (40, -30), (90, 10)]:
             inner += ellipse(cx + x * k, cy + y * k, 24 * k, 18 * k, "#ffffff", "none", 0)
             inner += circle(cx + x * k + 2 * k, cy + y * k, 12 * k, "#ffb52e", OL, 2.5)
@@ -224,7 +236,10 @@ def tin():
 
 
 def run():
-    bowl_pair(("phase3_dwn_bowl", "phase3_up_bowl"), 360, 180, 180, 56, 176, 52, 12, 176, "cb")
+    # The counter bowl is seen from low down, so its rim is a flat ellipse whose front lip
+    # runs through the crack line (design y 301 to 315 in the batter scene) and whose back
+    # stays within an egg's reach of it: a whole egg knocked anywhere on the rim cracks.
+    bowl_pair(("phase3_dwn_bowl", "phase3_up_bowl"), 360, 180, 180, 66, 176, 27, 12, 176, "cb")
     bowl_pair(("phase3_zoom_back_bowl", "phase3_zoom_up_bowl"), 440, 274, 220, 92, 216, 90, 16, 270, "zb")
     shadows()
     contents()

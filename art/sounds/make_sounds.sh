@@ -85,6 +85,8 @@ fin() {
   read -r pk rms < <(level "$TMP/f.wav")
   g=$(awk -v p="$pk" -v r="$rms" -v t="$tgt" 'BEGIN{g=t-r; if (p+g>-2) g=-2-p; printf "%.2f", g}')
   sx "$TMP/f.wav" -b 16 "$TMP/$name.wav" gain "$g" dither
+  # lame records its start delay and end padding in the file's Info tag, and the
+  # game's decoder strips them: that is what keeps the loops gapless (never pass -t).
   lame --quiet -q 2 -b 96 -m m "$TMP/$name.wav" "$OUT/$name.mp3"
   echo "  $name.mp3"
 }

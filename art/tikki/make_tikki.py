@@ -837,7 +837,7 @@ def frying():
                  extra='opacity="0.8"')
     # the handle, rising to the right
     hx0, hy0 = icx + rx - 16, icy + 10
-    hx1, hy1 = L + W - 14, Tp + 18
+    hx1, hy1 = L + W - 24, Tp + 24      # the round end stays inside the picture
     body += line([(hx0, hy0), (hx0 + 80, hy0 - 40)], OL, 34) + line([(hx0, hy0), (hx0 + 80, hy0 - 40)], '#5b6670', 28)
     body += line([(hx0 + 70, hy0 - 35), (hx1, hy1)], OL, 40) + line([(hx0 + 70, hy0 - 35), (hx1, hy1)], WOOD, 34)
     body += line([(hx0 + 90, hy0 - 52), (hx1 - 10, hy1 - 10)], '#e0ab74', 6)
@@ -893,9 +893,10 @@ def conclusion():
     tw, th = 130, 90
     local('phase5_Tool-4_tiki9', tw, th, tikki(tw / 2, th - 36, 62, 34, '#d98a35', '#a85d22',
                                                ['#b8672a', '#f0b060', '#8a4a1c'], 60))
+    # the outer leaves reach 7 units left of the stem's start and 98 to its right
     body = line([(26, 50), (46, 36), (64, 24)], '#3e8e3e', 5)
     body += coriander_leaf(26, 52, 1.3, -75) + coriander_leaf(46, 36, 1.25, 8) + coriander_leaf(66, 26, 1.2, 62)
-    local('phase5_Tool-4_corianderindian7', 92, 64, body)
+    local('phase5_Tool-4_corianderindian7', 108, 64, '<g transform="translate(8 0)">' + body + '</g>')
 
     # the title over the dish: "Tikki!" in round heavy letters
     letters = []
@@ -910,8 +911,9 @@ def conclusion():
     strokes = [s for g_ in letters for s in g_]
     minx = min(p[0] for s in strokes for p in s)
     maxx = max(p[0] for s in strokes for p in s)
-    w, h = int(maxx - minx + 40 + 1), 150
-    off = 20 - minx
+    # the widest stroke is 42: a margin of 24 keeps its round ends inside the picture
+    w, h = int(maxx - minx + 48 + 1), 150
+    off = 24 - minx
     sh = [[(px + off, py + 30) for px, py in s] for s in strokes]
     fr = [[(px + off, py + 20) for px, py in s] for s in strokes]
     defs = ('<linearGradient id="tt" gradientUnits="userSpaceOnUse" x1="0" y1="20" x2="0" y2="115">'

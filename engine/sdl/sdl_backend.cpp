@@ -26,11 +26,15 @@ constexpr int kFirstFingerTouch = 1;
 constexpr Uint64 kPointerRestMs = 3000;
 // The bars beside the game when the window's shape differs: the kitchen's cream.
 constexpr SDL_Color kBars{255, 244, 224, 255};
+// A picture is made into a texture between frames only while this much of the frame is
+// left (a background takes a few milliseconds).
+constexpr Uint64 kWarmUpMarginMs = 8;
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer)
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible)
         : m_points(points),
+          m_invisible(invisible),
           m_window(window),
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
@@ -71,6 +75,7 @@ public:
     }
 
     void waitForNextFrame(double interval) override;
+    void warmUpBefore(Uint64 deadline);
     void restUntilNextFrame(double interval) override;
     void waitForEvents(double seconds) override {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
@@ -122,6 +127,9 @@ private:
     void comeToForeground(Director& director);
 
     Size m_points;
+    // On SDL's offscreen or dummy driver: no one can touch the window, and SDL cannot wait
+    // for its events without waking every millisecond.
+    bool m_invisible;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     std::unique_ptr<PicturePreloader> m_preloader;
@@ -255,6 +263,14 @@ void WindowBackend::comeToForeground(Director& director) {
     director.enterForeground();
 }
 
+void WindowBackend::warmUpBefore(Uint64 deadline) {
+    // Pictures decoded ahead become textures in what is left of a frame, one at a time while
+    // a big one still fits, so that a first visit finds its pictures ready.
+    const Uint64 margin = SDL_GetPerformanceFrequency() * kWarmUpMarginMs / 1000;
+    while (SDL_GetPerformanceCounter() + margin < deadline && m_draw->warmUp(1)) {
+    }
+}
+
 void WindowBackend::waitForNextFrame(double interval) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
@@ -264,6 +280,8 @@ void WindowBackend::waitForNextFrame(double interval) {
     if (m_nextFrame == 0 || now > m_nextFrame + step)
         m_nextFrame = now;
     m_nextFrame += step;
+    warmUpBefore(m_nextFrame);
+    now = SDL_GetPerformanceCounter();
     while (now < m_nextFrame) {
         const Uint64 left = m_nextFrame - now;
         const Uint64 leftMs = left * 1000 / frequency;
@@ -307,19 +325,21 @@ bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::stri
 }
 
 void WindowBackend::restUntilNextFrame(double interval) {
-    // Pictures decoded ahead become textures while the screen is still.
-    m_draw->warmUp(2);
     // As waitForNextFrame, but without spinning through the last millisecond: nothing new
     // is due on screen, and input ends the rest early.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
-    const Uint64 now = SDL_GetPerformanceCounter();
+    Uint64 now = SDL_GetPerformanceCounter();
     if (m_nextFrame == 0 || now > m_nextFrame + step)
         m_nextFrame = now;
     m_nextFrame += step;
+    warmUpBefore(m_nextFrame);
+    now = SDL_GetPerformanceCounter();
     if (now < m_nextFrame) {
         const Uint64 leftMs = (m_nextFrame - now) * 1000 / frequency;
-        if (leftMs > 0)
+        if (leftMs > 0 && m_invisible)
+            SDL_Delay(static_cast<Uint32>(leftMs));
+        else if (leftMs > 0)
             SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
     }
 }
@@ -381,7 +401,7 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<WindowBackend>(points, window, renderer);
+    return std::make_unique<WindowBackend>(points, window, renderer, invisible);
 }
 
 std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
@@ -22,55 +23,68 @@ Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
     : m_renderer(renderer), m_preloader(preloader) {}
 
 Renderer::~Renderer() {
-    for (auto& entry : m_textures)
-        if (entry.second)
-            SDL_DestroyTexture(entry.second);
+    for (Slot& s : m_slots)
+        if (s.texture)
+            SDL_DestroyTexture(s.texture);
 }
 
-SDL_Texture* Renderer::texture(const std::string& picture) {
-    auto found = m_textures.find(picture);
-    if (found != m_textures.end())
-        return found->second;
-    const std::string path = resourcePath(picture);
-    DecodedPicture decoded;
-    if (m_preloader) decoded = m_preloader->take(picture);
-    if (!decoded.surface) decoded = decodePicture(path);
-    SDL_Texture* tex = nullptr;
-    if (decoded.surface) {
-        if (decoded.opaque) m_opaque.insert(picture);
-        tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
-        SDL_FreeSurface(decoded.surface);
-    }
+Renderer::Slot& Renderer::slot(PictureId picture) {
+    const size_t i = picture.index();
+    if (i >= m_slots.size())
+        m_slots.resize(std::max(i + 1, PictureCache::instance().count()));
+    return m_slots[i];
+}
+
+namespace {
+SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    } else {
-        // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was.
-        warn("missing picture: %s cannot be decoded (%s: %s); it stays invisible", picture.c_str(),
-             path.c_str(), SDL_GetError());
     }
-    // A failure is remembered too, so it is reported once and not retried every frame.
-    m_textures[picture] = tex;
     return tex;
 }
+}  // namespace
 
-void Renderer::warmUp(int count) {
+SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
+    Slot& s = slot(picture);
+    if (!s.made) {
+        s.made = true;
+        const std::string path = resourcePath(picture);
+        DecodedPicture decoded;
+        if (m_preloader) decoded = m_preloader->take(picture);
+        if (!decoded.surface) decoded = decodePicture(path);
+        if (decoded.surface) {
+            s.opaque = decoded.opaque;
+            s.texture = textureFrom(m_renderer, decoded.surface);
+        }
+        // A truncated or broken file gets past the header check; the decoder's reason alone
+        // would not say which picture it was.
+        if (!s.texture)
+            warn("missing picture: %s cannot be decoded (%s: %s); it stays invisible",
+                 picture.c_str(), path.c_str(), SDL_GetError());
+    }
+    opaque = s.opaque;
+    return s.texture;
+}
+
+bool Renderer::warmUp(int count) {
     std::string picture;
     DecodedPicture decoded;
-    for (int i = 0; i < count && m_preloader && m_preloader->takeAny(picture, decoded); ++i) {
-        if (m_textures.count(picture)) {
+    for (int i = 0; i < count; ++i) {
+        if (!m_preloader || !m_preloader->takeAny(picture, decoded)) return false;
+        Slot& s = slot(PictureId(picture));
+        if (s.made) {
             SDL_FreeSurface(decoded.surface);
             continue;
         }
-        if (decoded.opaque) m_opaque.insert(picture);
-        SDL_Texture* tex = SDL_CreateTextureFromSurface(m_renderer, decoded.surface);
-        SDL_FreeSurface(decoded.surface);
-        if (!tex) continue;  // said by name when the picture is first drawn
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        m_textures[picture] = tex;
+        s.opaque = decoded.opaque;
+        s.texture = textureFrom(m_renderer, decoded.surface);
+        // A failure is left to the first drawing, which says it by name.
+        s.made = s.texture != nullptr;
     }
+    return true;
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
@@ -146,15 +160,23 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_SetRenderDrawColor(m_renderer, item.r, item.g, item.b, alphaOf(item.opacity));
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
-            case DrawItem::Kind::Picture:
-                if (SDL_Texture* tex = texture(item.picture)) {
+            case DrawItem::Kind::Picture: {
+                // A picture wholly off the screen (a panel parked aside) costs nothing, not
+                // even its texture.
+                const Rect box =
+                    item.toScreen.applyToRect(Rect(0, 0, item.size.width, item.size.height));
+                if (!box.intersectsRect(Rect(0, 0, screen.width, screen.height)))
+                    break;
+                bool opaque = false;
+                if (SDL_Texture* tex = texture(item.picture, opaque)) {
                     // Opaque pictures shown fully are copied without blending: a whole
                     // background costs a third of a blended one.
-                    const bool plain = item.opacity >= 255 && m_opaque.count(item.picture);
+                    const bool plain = item.opacity >= 255 && opaque;
                     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     drawQuad(tex, item, screen, sx, sy);
                 }
                 break;
+            }
         }
     }
 }

@@ -3,9 +3,7 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,20 +26,25 @@ public:
     // points; it is stretched over `area` of the output (the whole output when null).
     void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
               SDL_Color bars = {0, 0, 0, 255});
-    // Turns up to `count` pictures decoded ahead into textures (between frames).
-    void warmUp(int count);
+    // Turns up to `count` pictures decoded ahead into textures (between frames); false
+    // when none was left to turn.
+    bool warmUp(int count);
 
 private:
+    // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        bool made = false;   // tried already: a failure is said once and not retried
+        bool opaque = false;  // no pixel lets the background through
+    };
+    Slot& slot(PictureId picture);
     // Null when the picture cannot be loaded (said once by name; nothing is drawn).
-    SDL_Texture* texture(const std::string& picture);
+    SDL_Texture* texture(PictureId picture, bool& opaque);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
-
-    SDL_Texture* makeTexture(const std::string& picture, SDL_Surface* surface);
 
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
-    std::map<std::string, SDL_Texture*> m_textures;
-    std::set<std::string> m_opaque;
+    std::vector<Slot> m_slots;  // by PictureId::index()
 };
 
 }  // namespace kk::sdl

@@ -95,11 +95,11 @@ struct TurnCase {
     float from, to, midway;
 };
 
-// The shorter way round; a half turn goes clockwise (+180).
+// The shorter way round; a half turn goes the way the angles run.
 TEST_F(ActionTest, RotateToTakesTheShorterWayAndEndsOnTarget) {
     const TurnCase cases[] = {
         {0, 90, 45},   {0, 270, -45},   {350, 10, 360},  {-170, 170, -180},
-        {10, 190, 100}, {190, 10, 280}, {720, 0, 720},   {45, 45, 45},
+        {10, 190, 100}, {190, 10, 100}, {0, -180, -90},  {720, 0, 720},   {45, 45, 45},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);

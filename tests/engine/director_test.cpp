@@ -214,5 +214,34 @@ TEST_F(DirectorTest, CallbacksThatRemoveTheirOwnNode) {
     EXPECT_TRUE(scene->children().empty());
 }
 
+// A callback that takes a whole branch out of the scene: the nodes in it that come later in
+// the frame are neither stepped nor called, and they die once the frame is over.
+TEST_F(DirectorTest, ABranchRemovedMidFrameIsSkippedAndReleasedAfterIt) {
+    auto scene = runScene();
+    auto first = Node::create();
+    auto branch = Node::create();
+    auto leaf = Node::create();
+    scene->addChild(first);
+    scene->addChild(branch);
+    branch->addChild(leaf);
+    Node* b = branch.get();
+    std::weak_ptr<Node> branchAlive = branch, leafAlive = leaf;
+    bool leafExpiredDuringFrame = true, called = false;
+    first->runAction(callFunc([b, leafAlive, &leafExpiredDuringFrame] {
+        b->removeFromParent();
+        leafExpiredDuringFrame = leafAlive.expired();
+    }));
+    leaf->runAction(moveTo(1, {100, 0}));
+    leaf->scheduleOnce([&called](float) { called = true; }, 0, "late");
+    branch.reset();
+    leaf.reset();
+    frames(1);
+    EXPECT_FALSE(leafExpiredDuringFrame) << "kept alive while the frame walks on";
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(branchAlive.expired());
+    EXPECT_TRUE(leafAlive.expired());
+    EXPECT_EQ(scene->children().size(), 1u);
+}
+
 }  // namespace
 }  // namespace kk

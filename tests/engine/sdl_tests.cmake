@@ -20,3 +20,9 @@ target_compile_definitions(sdl_window_test PRIVATE KK_SDL_RESOURCES="${PROJECT_S
 # process, where LeakSanitizer cannot tell them apart from ours; our own leaks are caught by
 # every other test.
 gtest_discover_tests(sdl_window_test PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# The looping sounds as SDL_mixer decodes them: no gap and no click where they join.
+add_executable(sdl_loop_test ${CMAKE_CURRENT_LIST_DIR}/sdl_loop_test.cpp)
+target_link_libraries(sdl_loop_test PRIVATE PkgConfig::KK_TEST_SDL GTest::gtest_main)
+target_compile_definitions(sdl_loop_test PRIVATE KK_SDL_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+gtest_discover_tests(sdl_loop_test PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

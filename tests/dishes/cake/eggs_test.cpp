@@ -151,6 +151,31 @@ TEST_F(CakeEggsTest, EggStatesStepByStep) {
     EXPECT_FALSE(v.egg_picked);
 }
 
+// The bowl's rim as drawn: its front lip runs along the crack line, its sides and its back
+// lie within an egg's reach of it. Each egg, dragged from home to any of these points,
+// cracks there, on either screen.
+TEST_F(CakeEggsTest, AnEggKnockedAnywhereOnTheRimCracks) {
+    const Place rim[] = {{424, 303}, {424, 353}, {262, 328}, {586, 328}, {300, 312}, {548, 344}};
+    for (const kk::Size size : {kk::Size(1024, 768), kk::Size(1280, 720)}) {
+        for (const Place& p : rim) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + " at " +
+                         std::to_string(static_cast<int>(p.x)) + ", " +
+                         std::to_string(static_cast<int>(p.y)));
+            backend = kk::HeadlessBackend(size);
+            freshBatter();
+            reach(1);
+            for (int e = 1; e <= 3; ++e) {
+                drag(kEggHomes[e].x, kEggHomes[e].y, p.x, p.y);
+                EXPECT_TRUE(batter->egg_cracked[e]) << "egg " << e;
+                drag(kEggHomes[e].x, kEggHomes[e].y, kEggSpot.x, kEggSpot.y);
+                tap(kEggSpot.x, kEggSpot.y);
+                seconds(1.6f);
+            }
+        }
+    }
+    backend = kk::HeadlessBackend(kk::Size(1024, 768));
+}
+
 // Opening an egg: its shell splits and fades, its content slides into the bowl.
 TEST_F(CakeEggsTest, AnOpeningEggSplitsAndDropsItsContent) {
     reach(1);

@@ -1,0 +1,132 @@
+#include "bench/bare_sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/resources.h"
+
+namespace bench {
+
+namespace {
+struct Copy {
+    SDL_Texture* texture = nullptr;  // null: a fill over the whole screen
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Uint8 alpha = 255, r = 0, g = 0, b = 0;
+};
+}  // namespace
+
+void finishDrawing() {
+    // Looked up each time: the GL library may be another one after SDL starts again.
+    using Finish = void (*)();
+    if (!SDL_GL_GetCurrentContext()) return;
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
+struct BareSdl::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::map<std::string, SDL_Texture*> textures;
+    std::vector<std::vector<Copy>> frames;
+    Uint64 nextTick = 0;
+};
+
+std::unique_ptr<BareSdl> BareSdl::open(bool software) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<BareSdl> b(new BareSdl);
+    b->m = std::make_unique<Impl>();
+    b->m->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024,
+                                    768, SDL_WINDOW_SHOWN);
+    if (b->m->window)
+        b->m->renderer = SDL_CreateRenderer(
+            b->m->window, -1,
+            software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->m->renderer) {
+        std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    return b;
+}
+
+BareSdl::~BareSdl() {
+    if (!m) return;
+    for (auto& t : m->textures)
+        if (t.second) SDL_DestroyTexture(t.second);
+    if (m->renderer) SDL_DestroyRenderer(m->renderer);
+    if (m->window) SDL_DestroyWindow(m->window);
+    SDL_Quit();
+}
+
+void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
+    m->frames.clear();
+    for (const auto& items : lists) {
+        std::vector<Copy> frame;
+        for (const kk::DrawItem& item : items) {
+            Copy c;
+            c.alpha = static_cast<Uint8>(item.opacity > 255 ? 255 : item.opacity);
+            if (item.kind == kk::DrawItem::Kind::Fill) {
+                c.r = item.r, c.g = item.g, c.b = item.b;
+                frame.push_back(c);
+                continue;
+            }
+            const std::string& name = item.picture;
+            auto found = m->textures.find(name);
+            if (found == m->textures.end())
+                found = m->textures
+                            .emplace(name, IMG_LoadTexture(m->renderer,
+                                                           kk::resourcePath(name).c_str()))
+                            .first;
+            c.texture = found->second;
+            if (!c.texture) continue;
+            SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);  // as the game's pictures
+            // The picture's box on the 1024x768 screen (y down), its turn and mirroring.
+            const kk::Affine& t = item.toScreen;
+            const float w = item.size.width, h = item.size.height;
+            const kk::Vec2 centre = t.apply({w / 2, h / 2});
+            const float uw = std::hypot(t.a, t.b) * w, vh = std::hypot(t.c, t.d) * h;
+            c.dst = {centre.x - uw / 2, 768 - centre.y - vh / 2, uw, vh};
+            c.angle = std::atan2(-t.b, t.a) * 180.0 / M_PI;
+            if (t.a * t.d - t.b * t.c < 0) c.flip = SDL_FLIP_VERTICAL;
+            frame.push_back(c);
+        }
+        m->frames.push_back(std::move(frame));
+    }
+}
+
+size_t BareSdl::lists() const { return m->frames.size(); }
+
+void BareSdl::drawFrame(size_t i) {
+    SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m->renderer);
+    for (const Copy& c : m->frames[i % m->frames.size()]) {
+        if (!c.texture) {
+            SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(m->renderer, c.r, c.g, c.b, c.alpha);
+            SDL_RenderFillRect(m->renderer, nullptr);
+            continue;
+        }
+        SDL_SetTextureAlphaMod(c.texture, c.alpha);
+        SDL_RenderCopyExF(m->renderer, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
+    }
+    SDL_RenderPresent(m->renderer);
+    finishDrawing();
+}
+
+void BareSdl::pace(double hz) {
+    const Uint64 f = SDL_GetPerformanceFrequency();
+    const auto step = static_cast<Uint64>(f / hz);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (m->nextTick == 0 || now > m->nextTick + step) m->nextTick = now;
+    m->nextTick += step;
+    if (now < m->nextTick) SDL_Delay(static_cast<Uint32>((m->nextTick - now) * 1000 / f));
+}
+
+}  // namespace bench

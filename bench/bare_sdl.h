@@ -1,0 +1,42 @@
+// The baseline: a plain SDL2 program that draws a recorded draw list with the same
+// picture files, the way one would write it by hand (one copy call per picture, a fill
+// for the fade), with nothing of the game's engine in between.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+
+namespace bench {
+
+// Waits until the drawing sent to the current GL context is done (nothing without one), so
+// a frame's time includes the rendering and not only the sending of it.
+void finishDrawing();
+
+class BareSdl {
+public:
+    // A 1024x768 window with the software renderer or the default one (with vertical
+    // sync asked for). Null, with the reason on standard error, when SDL cannot.
+    static std::unique_ptr<BareSdl> open(bool software);
+    ~BareSdl();
+    BareSdl(const BareSdl&) = delete;
+    BareSdl& operator=(const BareSdl&) = delete;
+
+    // Loads the pictures of these lists and prepares every list's copy calls.
+    void prepare(const std::vector<std::vector<kk::DrawItem>>& lists);
+    // Clears, draws list `i` of the prepared ones and presents.
+    void drawFrame(size_t i);
+    size_t lists() const;
+    // Sleeps until the next tick of `hz` after the last one (the offscreen display has no
+    // vertical blank to wait for).
+    void pace(double hz);
+
+private:
+    BareSdl() = default;
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+}  // namespace bench

@@ -1,0 +1,510 @@
+// What a family feels, measured over the five dishes and printed beside a baseline run in
+// the same process (a bare SDL2 program drawing the same recorded draw lists):
+//   family_bench draw software|default   frame time of each dish's busiest scene
+//   family_bench idle                    processor time over 10 s: a still screen and the
+//                                        busiest animated scene of each dish
+//   family_bench switch software|default the longest frame of every first scene switch
+//   family_bench allocs                  allocations per steady-state frame
+// Windows are made with SDL's offscreen video driver (set here when none is asked for).
+// Each line of results is "ROW<TAB>figure<TAB>game<TAB>baseline<TAB>ratio<TAB>goal", which
+// scripts/bench gathers into one table.
+#include <sys/resource.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_run.h"
+#include "app/screen_registry.h"
+#include "bench/alloc_count.h"
+#include "bench/bare_sdl.h"
+#include "dishes/register_dishes.h"
+#include "engine/director.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/resources.h"
+#include "engine/sdl/sdl_backend.h"
+#include "menus/register_menus.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Items = std::vector<kk::DrawItem>;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+kk::Director& director() { return kk::Director::instance(); }
+
+void row(const std::string& figure, double game, double base, const char* unit,
+         const std::string& goal) {
+    char g[64], b[64], r[64];
+    std::snprintf(g, sizeof g, "%.3g %s", game, unit);
+    if (base > 0) {
+        std::snprintf(b, sizeof b, "%.3g %s", base, unit);
+        std::snprintf(r, sizeof r, "%.2f", game / base);
+    } else {
+        std::snprintf(b, sizeof b, "-");
+        std::snprintf(r, sizeof r, "-");
+    }
+    std::printf("ROW\t%s\t%s\t%s\t%s\t%s\n", figure.c_str(), g, b, r, goal.c_str());
+    std::fflush(stdout);
+}
+
+// Stands between the game's run and the real backend: records what is shown and times
+// each frame's work, from the end of the last frame's input to the end of its drawing
+// (or to the start of its rest, when it shows nothing new).
+class Probe : public kk::Backend {
+public:
+    explicit Probe(std::unique_ptr<kk::Backend> inner) : m_inner(std::move(inner)) {}
+    kk::Size screenSize() const override { return m_inner->screenSize(); }
+    kk::Audio& audio() override { return m_inner->audio(); }
+    bool pumpEvents(kk::Director& d) override {
+        const bool open = m_inner->pumpEvents(d);
+        const auto now = Clock::now();
+        longestGapMs = std::max(
+            longestGapMs, std::chrono::duration<double, std::milli>(now - frameStart).count());
+        frameStart = now;
+        return open;
+    }
+    void present(const Items& items) override {
+        if (recording) recorded.push_back(items);
+        const auto t = Clock::now();
+        m_inner->present(items);
+        lastPresentMs = msSince(t);
+        ++presents;
+        frameDone();
+    }
+    void waitForNextFrame(double interval) override { m_inner->waitForNextFrame(interval); }
+    void restUntilNextFrame(double interval) override {
+        frameDone();
+        m_inner->restUntilNextFrame(interval);
+    }
+    void waitForEvents(double s) override { m_inner->waitForEvents(s); }
+    bool writePng(const Items& items, const std::string& path) override {
+        return m_inner->writePng(items, path);
+    }
+    bool isRealTime() const override { return true; }
+    kk::Backend& inner() { return *m_inner; }
+
+    Clock::time_point frameStart = Clock::now();
+    double longestMs = 0;
+    double longestGapMs = 0;  // from one frame's start to the next, the wait included
+    long presents = 0;
+    double lastPresentMs = 0;
+    bool recording = false;
+    std::vector<Items> recorded;
+
+private:
+    void frameDone() { longestMs = std::max(longestMs, msSince(frameStart)); }
+    std::unique_ptr<kk::Backend> m_inner;
+};
+
+// A run of the game on a backend made by `make`; the run owns nothing of the backend.
+struct Stage {
+    explicit Stage(std::function<std::unique_ptr<kk::Backend>()> make) {
+        director().setViewFactory([this, make](const std::string&) -> kk::Backend* {
+            backend = make();
+            return backend.get();
+        });
+        run = std::make_unique<GameRun>(nullptr, "");
+        ok = run->launch();
+    }
+    ~Stage() {
+        run.reset();
+        director().setViewFactory(nullptr);
+        backend.reset();
+    }
+    std::unique_ptr<kk::Backend> backend;
+    std::unique_ptr<GameRun> run;
+    bool ok = false;
+};
+
+std::unique_ptr<kk::Backend> window(bool software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "");
+    return kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench");
+}
+
+// --- Which scenes: each dish's scenes by name, surveyed headless --------------------------
+
+const char* const kDishes[][2] = {{"softy", "Phase_4_Softy_Cup_View"},
+                                  {"pizza", "Phase1_Pizza_View"},
+                                  {"burger", "Phase2_Burger_View"},
+                                  {"cake", "Phase3_Cacke_View"},
+                                  {"tikki", "Phase5_Salmon_Tikki_View"}};
+
+std::vector<std::string> scenesOf(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& n : screenNames())
+        if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(n);
+    return out;
+}
+
+// The pixels a draw list covers (what the software renderer's time follows).
+double drawnArea(const Items& items) {
+    double area = 0;
+    for (const auto& i : items) {
+        const kk::Affine& t = i.toScreen;
+        area += i.kind == kk::DrawItem::Kind::Fill
+                    ? 1024.0 * 768
+                    : std::abs(t.a * t.d - t.b * t.c) * i.size.width * i.size.height;
+    }
+    return area;
+}
+
+constexpr int kSettleFrames = 180;  // 3 s of virtual time after a scene is reached
+constexpr int kWatchFrames = 120;
+
+struct Survey {
+    std::string scene;
+    double area = 0;    // the most a frame drew
+    bool still = false;  // drew nothing new while watched
+};
+
+// The scene after `kSettleFrames` frames, then watched for `kWatchFrames`.
+Survey survey(const std::string& scene) {
+    Probe* probe = nullptr;
+    Stage stage([&] {
+        auto p = std::make_unique<Probe>(std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)));
+        probe = p.get();
+        return p;
+    });
+    director().replaceScene(makeScreen(scene));
+    for (int i = 0; i < kSettleFrames; ++i) stage.run->frame();
+    probe->recording = true;
+    const long before = probe->presents;
+    for (int i = 0; i < kWatchFrames; ++i) stage.run->frame();
+    Survey s;
+    s.scene = scene;
+    s.still = probe->presents == before;
+    for (const auto& items : probe->recorded) s.area = std::max(s.area, drawnArea(items));
+    if (s.still) {
+        Items now;
+        director().collectDrawItems(now);
+        s.area = drawnArea(now);
+    }
+    return s;
+}
+
+struct DishScenes {
+    std::string dish;
+    Survey busiest, busiestAnimated, still;
+};
+
+std::vector<DishScenes> surveyDishes() {
+    std::vector<DishScenes> out;
+    const char* only = std::getenv("KK_BENCH_DISHES");  // e.g. "pizza cake", to look closer
+    for (const auto& d : kDishes) {
+        if (only && !std::strstr(only, d[0])) continue;
+        DishScenes ds;
+        ds.dish = d[0];
+        for (const auto& name : scenesOf(d[1])) {
+            const Survey s = survey(name);
+            if (s.area > ds.busiest.area) ds.busiest = s;
+            if (!s.still && s.area > ds.busiestAnimated.area) ds.busiestAnimated = s;
+            if (s.still && ds.still.scene.empty()) ds.still = s;
+        }
+        std::fprintf(stderr, "%s: busiest %s, busiest animated %s, first still %s\n", d[0],
+                     ds.busiest.scene.c_str(), ds.busiestAnimated.scene.c_str(),
+                     ds.still.scene.empty() ? "(none)" : ds.still.scene.c_str());
+        out.push_back(ds);
+    }
+    return out;
+}
+
+// --- draw: the busiest scene's frame, the engine against bare SDL ---------------------------
+
+constexpr int kTimedFrames = 300;
+
+void drawBench(bool software) {
+    const char* renderer = software ? "software" : "default";
+    for (const DishScenes& d : surveyDishes()) {
+        Probe* probe = nullptr;
+        std::vector<Items> lists;
+        double engineMs = 0;
+        std::uint64_t engineAllocs = 0;
+        {
+            Stage stage([&] {
+                auto p = std::make_unique<Probe>(window(software));
+                probe = p.get();
+                return p;
+            });
+            if (!stage.ok) {
+                std::fprintf(stderr, "no offscreen window\n");
+                return;
+            }
+            director().replaceScene(makeScreen(d.busiest.scene));
+            for (int i = 0; i < kSettleFrames; ++i) stage.run->frame();
+            // Every frame stepped, listed and drawn, as fast as it goes.
+            kk::Backend& win = probe->inner();
+            Items items;
+            lists.reserve(kTimedFrames);
+            for (int i = 0; i < 30; ++i) {  // textures made, buffers grown
+                director().frame();
+                items.clear();
+                director().collectDrawItems(items);
+                win.present(items);
+                bench::finishDrawing();
+            }
+            const std::uint64_t a0 = bench::allocations();
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kTimedFrames; ++i) {
+                director().frame();
+                items.clear();
+                director().collectDrawItems(items);
+                win.present(items);
+                bench::finishDrawing();
+            }
+            engineMs = msSince(t0) / kTimedFrames;
+            engineAllocs = bench::allocations() - a0;
+            // The same frames again, recorded for the bare program.
+            for (int i = 0; i < kTimedFrames; ++i) {
+                director().frame();
+                items.clear();
+                director().collectDrawItems(items);
+                lists.push_back(items);
+            }
+        }
+        if (std::getenv("KK_BENCH_VERBOSE")) {
+            int turned = 0, faded = 0;
+            for (const auto& it : lists.front()) {
+                turned += it.toScreen.b != 0 || it.toScreen.c != 0;
+                faded += it.opacity < 255;
+            }
+            std::fprintf(stderr, "%s: %zu items, %d turned, %d see-through\n",
+                         d.busiest.scene.c_str(), lists.front().size(), turned, faded);
+        }
+        auto bare = bench::BareSdl::open(software);
+        if (!bare) return;
+        bare->prepare(lists);
+        for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
+        const std::uint64_t a0 = bench::allocations();
+        const auto t0 = Clock::now();
+        for (size_t i = 0; i < kTimedFrames; ++i) bare->drawFrame(i);
+        const double bareMs = msSince(t0) / kTimedFrames;
+        const std::uint64_t bareAllocs = bench::allocations() - a0;
+        bare.reset();
+        const std::string what = d.dish + " " + d.busiest.scene + ", " + renderer;
+        row("frame " + what, engineMs, bareMs, "ms",
+            software ? "<= 6 ms" : "-");
+        row("allocations per drawn frame " + what,
+            static_cast<double>(engineAllocs) / kTimedFrames,
+            static_cast<double>(bareAllocs) / kTimedFrames, "", "-");
+    }
+}
+
+// --- idle: processor time over 10 s ------------------------------------------------------
+
+double g_idleSeconds = 10;
+
+// The share of one core the game uses on `scene` over the measured span, after a warm-up
+// long enough for the pictures decoded ahead to be done. The frames it drew are kept.
+double engineIdle(const std::string& scene, std::vector<Items>& lists) {
+    Probe* probe = nullptr;
+    Stage stage([&] {
+        auto p = std::make_unique<Probe>(window(false));
+        probe = p.get();
+        return p;
+    });
+    if (!stage.ok) return -1;
+    director().replaceScene(makeScreen(scene));
+    const auto warm = Clock::now();
+    while (msSince(warm) < 6000) stage.run->frame();
+    probe->recording = true;
+    const double c0 = cpuSeconds();
+    const auto t0 = Clock::now();
+    while (msSince(t0) < g_idleSeconds * 1000) stage.run->frame();
+    const double share = (cpuSeconds() - c0) / (msSince(t0) / 1000);
+    lists = std::move(probe->recorded);
+    if (lists.empty()) {
+        Items now;
+        director().collectDrawItems(now);
+        lists.push_back(now);
+    }
+    return share;
+}
+
+double bareIdle(const std::vector<Items>& lists) {
+    auto bare = bench::BareSdl::open(false);
+    if (!bare) return -1;
+    bare->prepare(lists);
+    for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
+    const double c0 = cpuSeconds();
+    const auto t0 = Clock::now();
+    for (size_t i = 0; msSince(t0) < g_idleSeconds * 1000; ++i) {
+        bare->drawFrame(i);
+        bare->pace(60);
+    }
+    return (cpuSeconds() - c0) / (msSince(t0) / 1000);
+}
+
+void idleBench() {
+    // The screens that stand still once shown: every dish screen keeps a hint moving.
+    for (const char* still : {"Home_Screen", "Level_Screen"}) {
+        const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
+        if (only && !std::strstr(only, "still")) break;
+        std::vector<Items> lists;
+        const double game = engineIdle(still, lists);
+        const double base = bareIdle(lists);
+        row(std::string("idle cpu, unchanging ") + still, game * 100, base * 100, "%", "<= 3 %");
+    }
+    for (const DishScenes& d : surveyDishes()) {
+        std::vector<Items> lists;
+        if (!d.still.scene.empty()) {
+            const double game = engineIdle(d.still.scene, lists);
+            const double base = bareIdle(lists);
+            row("idle cpu, unchanging " + d.dish + " " + d.still.scene, game * 100, base * 100,
+                "%", "<= 3 %");
+        }
+        const double game = engineIdle(d.busiestAnimated.scene, lists);
+        const double base = bareIdle(lists);
+        row("idle cpu, animated " + d.dish + " " + d.busiestAnimated.scene, game * 100,
+            base * 100, "%", "ratio <= 1.0");
+    }
+}
+
+// --- switch: the longest frame of each first scene switch ----------------------------------
+
+void switchBench(bool software) {
+    const char* renderer = software ? "software" : "default";
+    Probe* probe = nullptr;
+    Stage stage([&] {
+        auto p = std::make_unique<Probe>(window(software));
+        probe = p.get();
+        return p;
+    });
+    if (!stage.ok) return;
+    // A few seconds on the home screen, as a child looks at it before the first tap.
+    auto t = Clock::now();
+    while (msSince(t) < 3000) stage.run->frame();
+    const bool verbose = std::getenv("KK_BENCH_VERBOSE") != nullptr;
+    struct Worst {
+        double work = 0, gap = 0;
+    };
+    auto go = [&](const std::string& scene) {
+        probe->frameStart = Clock::now();  // building the scene is part of the frame
+        probe->longestMs = 0;
+        probe->longestGapMs = 0;
+        director().replaceSceneWithFade(1.0f, makeScreen(scene));
+        for (int i = 0; i < 90; ++i) {  // the fade and half a second
+            const double before = probe->longestMs;
+            probe->longestMs = 0;
+            stage.run->frame();
+            if (verbose && probe->longestMs > 8)
+                std::fprintf(stderr, "  %s frame %d: %.1f ms, drawing %.1f ms\n", scene.c_str(), i,
+                             probe->longestMs, probe->lastPresentMs);
+            probe->longestMs = std::max(before, probe->longestMs);
+        }
+        return Worst{probe->longestMs, probe->longestGapMs};
+    };
+    const std::string goal = software ? "<= 33.3 ms" : "<= 16.6 ms";
+    auto report = [&](const std::string& what, const Worst& w) {
+        row("longest frame, " + what + ", " + renderer, w.work, 0, "ms", goal);
+        row("longest gap between frames, " + what + ", " + renderer, w.gap, 0, "ms", "-");
+    };
+    report("first switch to Level_Screen", go("Level_Screen"));
+    const char* only = std::getenv("KK_BENCH_DISHES");
+    for (const auto& d : kDishes) {
+        if (only && !std::strstr(only, d[0])) continue;
+        Worst worst;
+        std::string where, gapWhere;
+        for (const auto& scene : scenesOf(d[1])) {
+            const Worst w = go(scene);
+            std::fprintf(stderr, "%s %s: %.1f ms, gap %.1f ms\n", renderer, scene.c_str(), w.work,
+                         w.gap);
+            if (w.work > worst.work) worst.work = w.work, where = scene;
+            worst.gap = std::max(worst.gap, w.gap);
+        }
+        report(std::string("first switches of ") + d[0] + " (worst " + where + ")", worst);
+    }
+}
+
+// --- allocs: allocations per steady-state frame ---------------------------------------------
+
+void allocBench() {
+    for (const DishScenes& d : surveyDishes()) {
+        for (const Survey* s : {&d.busiest, &d.still}) {
+            if (s->scene.empty()) continue;
+            // Headless, as the tests and the monkey run, and listed as a window would.
+            for (bool listed : {false, true}) {
+                Stage stage([&]() -> std::unique_ptr<kk::Backend> {
+                    auto headless = std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768));
+                    if (!listed) return headless;
+                    return std::make_unique<Probe>(std::move(headless));
+                });
+                director().replaceScene(makeScreen(s->scene));
+                for (int i = 0; i < kSettleFrames; ++i) stage.run->frame();
+                const std::uint64_t a0 = bench::allocations();
+                constexpr int kFrames = 600;
+                for (int i = 0; i < kFrames; ++i) stage.run->frame();
+                const double per = static_cast<double>(bench::allocations() - a0) / kFrames;
+                row(std::string("allocations per ") + (listed ? "listed" : "headless") +
+                        " frame, " + d.dish + " " + s->scene,
+                    per, 0, "", "0");
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string what = argc > 1 ? argv[1] : "";
+    const bool software = argc > 2 && std::strcmp(argv[2], "software") == 0;
+    if (const char* s = std::getenv("KK_BENCH_IDLE_SECONDS")) g_idleSeconds = std::atof(s);
+    // Offscreen windows, and no sound device: the bare program has none either.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "none", 0);
+    kk::setResourceDir(KK_BENCH_RESOURCES);
+    registerMenus();
+    registerDishes();
+    if (what == "draw")
+        drawBench(software);
+    else if (what == "idle")
+        idleBench();
+    else if (what == "switch")
+        switchBench(software);
+    else if (what == "allocs")
+        allocBench();
+    else if (what == "dump" && argc > 3) {
+        // The draw list of a scene after some frames, headless: to compare two builds.
+        Stage stage([] {
+            return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768),
+                                                         kk::sdl::createOffscreenRenderer());
+        });
+        director().replaceScene(makeScreen(argv[2]));
+        for (int i = 0, n = std::atoi(argv[3]); i < n; ++i) stage.run->frame();
+        Items items;
+        director().collectDrawItems(items);
+        for (const auto& it : items) {
+            const std::string& name = it.picture;
+            std::printf("%s %.1f %.1f %.3f %.3f %d\n", name.c_str(), it.toScreen.tx,
+                        it.toScreen.ty, it.toScreen.a, it.toScreen.d, it.opacity);
+        }
+        if (argc > 4) {
+            const size_t upTo = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : items.size();
+            items.resize(std::min(upTo, items.size()));
+            stage.backend->writePng(items, argv[4]);
+        }
+    } else {
+        std::fprintf(stderr, "usage: family_bench draw|idle|switch|allocs [software|default]\n");
+        return 2;
+    }
+    return 0;
+}
