@@ -1,0 +1,96 @@
+#!/usr/bin/env node
+// Puts the web build's site together: the page, its script, the program, the pictures and
+// sounds, and the file list that the page (picture sizes) and the offline cache share.
+//   make_site.js PROGRAM_DIR RESOURCES_DIR ICON OUT_DIR
+'use strict';
+
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const [programDir, resourcesDir, icon, out] = process.argv.slice(2);
+if (!out) {
+  console.error('usage: make_site.js PROGRAM_DIR RESOURCES_DIR ICON OUT_DIR');
+  process.exit(2);
+}
+const pageDir = path.join(__dirname, 'page');
+
+function fail(message) {
+  console.error('make_site: ' + message);
+  process.exit(1);
+}
+
+// Width and height from a PNG's header, or null when it is not a PNG.
+function pngSize(file) {
+  const fd = fs.openSync(file, 'r');
+  const h = Buffer.alloc(24);
+  const n = fs.readSync(fd, h, 0, 24, 0);
+  fs.closeSync(fd);
+  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  if (n < 24 || !h.subarray(0, 8).equals(signature) || h.toString('latin1', 12, 16) !== 'IHDR') return null;
+  return [h.readUInt32BE(16), h.readUInt32BE(20)];
+}
+
+function walk(dir, prefix = '') {
+  const names = [];
+  for (const entry of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+    const rel = prefix + entry.name;
+    if (entry.isDirectory()) names.push(...walk(path.join(dir, entry.name), rel + '/'));
+    else if (entry.isFile() || entry.isSymbolicLink()) names.push(rel);
+  }
+  return names;
+}
+
+// A fresh folder each time, so nothing of an older build is served; refuse to empty a
+// folder that is not a site of ours.
+if (fs.existsSync(out)) {
+  const ours = fs.existsSync(path.join(out, 'files.js')) || fs.readdirSync(out).length === 0;
+  if (!ours) fail(out + ' is not empty and holds no site of ours; not touching it');
+  fs.rmSync(out, { recursive: true, force: true });
+}
+fs.mkdirSync(path.join(out, 'resources'), { recursive: true });
+
+const hash = crypto.createHash('sha256');
+function place(from, to) {
+  const data = fs.readFileSync(from);
+  hash.update(to + '\0').update(data);
+  fs.mkdirSync(path.dirname(path.join(out, to)), { recursive: true });
+  fs.writeFileSync(path.join(out, to), data);
+}
+
+const site = ['index.html', 'page.js', 'turn_me.svg', 'manifest.webmanifest', 'icon.png',
+  'kidskitchen.js', 'kidskitchen.wasm', 'files.js'];
+for (const name of ['index.html', 'page.js', 'turn_me.svg', 'manifest.webmanifest']) place(path.join(pageDir, name), name);
+place(icon, 'icon.png');
+for (const name of ['kidskitchen.js', 'kidskitchen.wasm']) {
+  const from = path.join(programDir, name);
+  if (!fs.existsSync(from)) fail('no ' + from + ': build the program first');
+  place(from, name);
+}
+
+const pictures = {};
+const sounds = [];
+for (const name of walk(resourcesDir)) {
+  const from = path.join(resourcesDir, name);
+  if (name.endsWith('.png')) {
+    const size = pngSize(from);
+    // A broken picture is left out, so the game names it as missing, as on the desktop.
+    if (!size) {
+      console.error('make_site: ' + from + ' is not a PNG picture; left out');
+      continue;
+    }
+    pictures[name] = size;
+  } else if (name.endsWith('.mp3')) {
+    sounds.push(name);
+  } else {
+    continue;
+  }
+  place(from, 'resources/' + name);
+}
+
+const list = { version: hash.digest('hex').slice(0, 16), site, pictures, sounds };
+const listing = 'self.KK_FILES = ' + JSON.stringify(list) + ';\n';
+fs.writeFileSync(path.join(out, 'files.js'), listing);
+fs.writeFileSync(path.join(out, 'sw.js'), listing + fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'));
+console.log('make_site: ' + out + ': ' + Object.keys(pictures).length + ' pictures, ' + sounds.length +
+  ' sounds, version ' + list.version);

@@ -1,0 +1,305 @@
+#include "engine/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/resources.h"
+#include "engine/touch.h"
+#include "engine/viewport.h"
+#include "engine/web/web_audio.h"
+
+// The page's side of each call lives in page/page.js (the global KK).
+EM_JS(void, kk_js_screen_size, (float* out), {
+    var s = KK.screenSize();
+    HEAPF32[out >> 2] = s[0];
+    HEAPF32[(out >> 2) + 1] = s[1];
+});
+EM_JS(void, kk_js_page_size, (float* out), {
+    var s = KK.pageSize();
+    for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = s[i];
+});
+EM_JS(int, kk_js_picture, (const char* url), { return KK.pictures.add(UTF8ToString(url)); });
+EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
+EM_JS(void, kk_js_draw, (const float* items, int count, float left, float top, float width,
+                         float height), {
+    KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top, width,
+            height);
+});
+EM_JS(int, kk_js_next_event, (int* key, float* xy), {
+    var e = KK.input.shift();
+    if (!e) return 0;
+    HEAP32[key >> 2] = e.key;
+    HEAPF32[xy >> 2] = e.x;
+    HEAPF32[(xy >> 2) + 1] = e.y;
+    return e.kind;
+});
+EM_JS(void, kk_js_frame_done, (double workMs), { KK.frameDone(workMs); });
+EM_JS(void, kk_js_game_ended, (), { KK.gameEnded(); });
+EM_JS(int, kk_js_paced_by_test, (), { return KK.pacedByTest() ? 1 : 0; });
+EM_JS(int, kk_js_test_frame, (), { return KK.testFrame() ? 1 : 0; });
+
+namespace kk::web {
+
+namespace {
+
+// What the page queues; the same numbers as in page.js.
+enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kBack = 5 };
+// Floats per drawn item handed to the page: kind, picture, the canvas transform (6),
+// width, height, opacity. A fill puts its colour where the picture and transform go.
+constexpr int kItemFloats = 11;
+
+class PageBackend;
+PageBackend* g_page = nullptr;
+
+class PageBackend : public Backend {
+public:
+    explicit PageBackend(Size points) : m_points(points) { g_page = this; }
+    ~PageBackend() override { g_page = nullptr; }
+
+    Size screenSize() const override { return m_points; }
+    Audio& audio() override { return m_audio; }
+    bool pumpEvents(Director& director) override;
+    void present(const std::vector<DrawItem>& items) override;
+    // The page's animation frames pace the game (see runPageLoop).
+    void waitForNextFrame(double) override {}
+    bool writePng(const std::vector<DrawItem>&, const std::string&) override { return false; }
+    bool isRealTime() const override { return true; }
+
+    // Draws the last frame presented when it is new or the canvas needs it again.
+    void flush();
+    void setHidden(bool hidden);
+
+private:
+    struct Event {
+        int kind;
+        int key;
+        float x, y;
+    };
+    void deliver(const Event& e, Director& director);
+    int pictureId(const std::string& picture);
+
+    Size m_points;
+    PageAudio m_audio;
+    std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
+    std::optional<Event> m_held;
+    std::map<std::string, int> m_pictures;
+    std::vector<DrawItem> m_items;  // the last frame presented
+    std::vector<float> m_floats;    // the same, as the page draws it
+    bool m_hasNew = false;
+    bool m_drawnOnce = false;
+    bool m_stoppedByPage = false;
+};
+
+bool PageBackend::pumpEvents(Director& director) {
+    // A finger's press and lift never reach the game in the same frame (the headless runs
+    // and a device's own event timing both put a frame between them), so a quick tap is
+    // held over to the next frame at the second event of the same pointer.
+    std::set<int> seen;
+    for (;;) {
+        Event e{};
+        if (m_held) {
+            e = *m_held;
+            m_held.reset();
+        } else {
+            float xy[2] = {0, 0};
+            e.kind = kk_js_next_event(&e.key, xy);
+            if (e.kind == kNone)
+                break;
+            e.x = xy[0];
+            e.y = xy[1];
+        }
+        const bool pointer = e.kind >= kDown && e.kind <= kCancel;
+        if (pointer && e.kind != kMove && seen.count(e.key)) {
+            m_held = e;
+            break;
+        }
+        if (pointer)
+            seen.insert(e.key);
+        deliver(e, director);
+    }
+    return true;  // a page is never closed from inside
+}
+
+void PageBackend::deliver(const Event& e, Director& director) {
+    if (e.kind == kBack) {
+        director.keyReleased(kKeyBack);
+        return;
+    }
+    float page[4];
+    kk_js_page_size(page);
+    const Vec2 p = Viewport::fit(m_points, Size(page[0], page[1])).toGame(e.x, e.y, m_points);
+    // One finger drives the game, as the desktop's mouse does: the first one down while
+    // none drives. Another finger put down meanwhile never reaches the game, so a hand
+    // resting on the screen cannot hold a scene's touch, and play goes on around it.
+    if (e.kind == kDown) {
+        if (m_driver)
+            return;
+        m_driver = e.key;
+        director.touchBegan(0, p);
+        return;
+    }
+    if (m_driver != e.key)
+        return;
+    if (e.kind == kMove) {
+        director.touchMoved(0, p);
+        return;
+    }
+    m_driver.reset();
+    if (e.kind == kUp)
+        director.touchEnded(0, p);
+    else
+        director.touchCancelled(0);
+}
+
+int PageBackend::pictureId(const std::string& picture) {
+    auto found = m_pictures.find(picture);
+    if (found != m_pictures.end())
+        return found->second;
+    const int id = kk_js_picture(resourcePath(picture).c_str());
+    m_pictures.emplace(picture, id);
+    return id;
+}
+
+void PageBackend::present(const std::vector<DrawItem>& items) {
+    m_items = items;
+    m_hasNew = true;
+}
+
+void PageBackend::flush() {
+    // The game presents only frames that differ from the last one; a still screen is drawn
+    // again only when the page changed under it (a picture arrived, the page was resized).
+    if (!m_hasNew && !(m_drawnOnce && kk_js_needs_redraw()))
+        return;
+    m_hasNew = false;
+    m_drawnOnce = true;
+    float page[4];
+    kk_js_page_size(page);
+    const Viewport v = Viewport::fit(m_points, Size(page[2], page[3]));
+    const float s = v.scale;
+    const float screenH = m_points.height;
+    m_floats.clear();
+    for (const DrawItem& item : m_items) {
+        if (item.opacity <= 0)
+            continue;
+        const float opacity = static_cast<float>(std::min(item.opacity, 255));
+        if (item.kind == DrawItem::Kind::Fill) {
+            m_floats.insert(m_floats.end(), {1, 0, static_cast<float>(item.r),
+                                             static_cast<float>(item.g), static_cast<float>(item.b),
+                                             0, 0, 0, 0, 0, opacity});
+            continue;
+        }
+        // A missing picture has been named once already and stays invisible.
+        if (PictureCache::instance().isMissing(item.picture))
+            continue;
+        // The picture's rows run down from its top-left corner; its content box runs up
+        // from the bottom-left, in screen points that run up from the bottom of the game's
+        // area on the canvas.
+        const Affine& m = item.toScreen;
+        const float w = item.size.width, h = item.size.height;
+        m_floats.insert(m_floats.end(),
+                        {0, static_cast<float>(pictureId(item.picture)), s * m.a, -s * m.b,
+                         -s * m.c, s * m.d, v.left + s * (m.c * h + m.tx),
+                         v.top + s * (screenH - m.d * h - m.ty), w, h, opacity});
+    }
+    kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats), v.left, v.top,
+               v.width, v.height);
+}
+
+void PageBackend::setHidden(bool hidden) {
+    Director& director = Director::instance();
+    // As with a minimised window: only a stop of ours is undone when the page comes back.
+    if (hidden && !m_stoppedByPage) {
+        m_stoppedByPage = true;
+        director.enterBackground();
+        m_audio.pauseAll();
+    } else if (!hidden && m_stoppedByPage) {
+        m_stoppedByPage = false;
+        m_audio.resumeAll();
+        director.enterForeground();
+    }
+}
+
+std::function<bool()> g_frame;
+double g_last = 0;
+double g_due = 0;
+// After a stall (a hidden page, a slow device) the game takes up again from now rather than
+// racing through the frames it missed.
+constexpr int kMostFramesAtOnce = 4;
+// A test that paces the game itself may ask for many frames at once (a replay's wait).
+constexpr int kMostTestFramesAtOnce = 600;
+
+// How many of the game's frames are due at this animation frame of the page.
+int framesDue(double now) {
+    const double interval = Director::instance().animationInterval();
+    int frames = 1;
+    if (g_last > 0 && interval > 0) {
+        g_due += (now - g_last) / 1000.0;
+        // Rounded, so that a display at the game's own rate runs one frame each time
+        // whatever its jitter, and a faster one runs one every few.
+        frames = static_cast<int>(std::floor(g_due / interval + 0.5));
+        if (frames > kMostFramesAtOnce) {
+            frames = kMostFramesAtOnce;
+            g_due = 0;
+        } else {
+            g_due -= frames * interval;
+        }
+    }
+    g_last = now;
+    return frames;
+}
+
+void loopStep() {
+    const double start = emscripten_get_now();
+    // Only a page opened for a test can be paced by it: each frame is then one it asked for.
+    const bool paced = kk_js_paced_by_test();
+    const int frames = paced ? kMostTestFramesAtOnce : framesDue(start);
+    if (paced)
+        g_last = 0;  // when the test lets go, the page's own pacing starts afresh
+    for (int i = 0; i < frames && (!paced || kk_js_test_frame()); ++i) {
+        // What the page heard since the last frame reaches the game before this frame
+        // (as a replay's touch does), not at the end of it.
+        if (g_page)
+            g_page->pumpEvents(Director::instance());
+        if (!g_frame()) {
+            emscripten_cancel_main_loop();
+            if (g_page)
+                g_page->flush();
+            kk_js_game_ended();
+            return;
+        }
+    }
+    if (g_page)
+        g_page->flush();
+    kk_js_frame_done(emscripten_get_now() - start);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> createPageBackend() {
+    float size[2];
+    kk_js_screen_size(size);
+    return std::make_unique<PageBackend>(Size(size[0], size[1]));
+}
+
+void runPageLoop(std::function<bool()> frame) {
+    g_frame = std::move(frame);
+    g_last = 0;
+    g_due = 0;
+    emscripten_set_main_loop(loopStep, 0, false);
+}
+
+}  // namespace kk::web
+
+// Called by the page when it is hidden or shown again; the page's frames stop while it is
+// hidden, so the game hears of it at once rather than at the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void kk_web_page_hidden(int hidden) {
+    if (kk::web::g_page)
+        kk::web::g_page->setHidden(hidden != 0);
+}

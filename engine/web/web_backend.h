@@ -1,0 +1,28 @@
+// The browser platform: a canvas filling the page, Web Audio, and the page's touch, mouse
+// and keyboard events. Only engine/web/ talks to the browser, through the page's own script
+// (page/page.js), which must be loaded before the program.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/backend.h"
+
+namespace kk::web {
+
+// The page as a backend. The game's screen takes the page's size at the start, the longer
+// side as its width (a phone held upright starts in landscape all the same); later the
+// canvas follows the page and the screen is fitted into it with bars, as in the desktop's
+// window. Touches and the mouse are mapped back through the same fit; the first finger
+// down (or the mouse) drives the game as touch 0 until it is lifted, and fingers put down
+// meanwhile are left out. Hiding the page is the background, Escape the back
+// key. One at a time: the page has one canvas.
+std::unique_ptr<Backend> createPageBackend();
+
+// Runs `frame` from the browser's animation frames, once per animation interval due (a
+// fast display does not speed the game up; a slow one catches up a few frames at most).
+// Returns at once; when `frame` returns false the loop stops and the page is told the game
+// has ended. A page opened for a test may pace the frames itself instead.
+void runPageLoop(std::function<bool()> frame);
+
+}  // namespace kk::web
