@@ -207,6 +207,18 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     std::vector<size_t> answering;  // into shown
     std::vector<kk::Rect> others;
 
+    // A tap or drag by the pictures it started and ended on (the top one under the finger),
+    // so that one that made something happen can be done again on the same pictures.
+    struct Move {
+        bool isDrag = false;
+        std::string from, to;  // empty: nothing under the finger
+    };
+    Move last;    // the event just sent, if it was a tap or a drag
+    Move streak;  // the one being done again
+    bool inStreak = false;
+    int repeats = 0, misses = 0;
+    std::string before;  // what the scene showed at rest before the event just sent
+
     auto anywhere = [&] { return designToScreen(dice->between(0, 1024), dice->between(0, 768)); };
     // The middle of a box: a picture's box has clear margins around what it draws.
     auto inside = [&](const kk::Rect& r) {
@@ -215,6 +227,45 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     };
     auto near = [&](kk::Vec2 p) {
         return kk::Vec2(p.x + dice->between(-jitter, jitter), p.y + dice->between(-jitter, jitter));
+    };
+    auto pictureAt = [&](kk::Vec2 p) {
+        for (size_t k = shown.size(); k-- > 0;)
+            if (shown[k].sprite->picture() != kHandPicture && shown[k].box.containsPoint(p))
+                return shown[k].sprite->picture();
+        return std::string();
+    };
+    auto tapAt = [&](kk::Vec2 p) {
+        last = {false, pictureAt(p), {}};
+        tap(p, 0);
+    };
+    auto dragAlong = [&](kk::Vec2 a, kk::Vec2 b, float seconds) {
+        last = {true, pictureAt(a), pictureAt(b)};
+        drag(a, b, seconds, 0);
+    };
+    // The same move once more, on pictures of the same names wherever they are now; false
+    // when one of them is not shown.
+    auto again = [&](const Move& m) {
+        std::vector<size_t> starts, ends;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const std::string& name = shown[k].sprite->picture();
+            if (name == m.from)
+                starts.push_back(k);
+            if (m.isDrag && name == m.to)
+                ends.push_back(k);
+        }
+        if (starts.empty() || (m.isDrag && ends.empty()))
+            return false;
+        const size_t s = dice->pick(starts);
+        const kk::Vec2 from = inside(shown[s].box);
+        if (!m.isDrag) {
+            tapAt(from);
+            return true;
+        }
+        size_t e = dice->pick(ends);
+        if (e == s && ends.size() > 1)
+            e = ends[(std::find(ends.begin(), ends.end(), e) - ends.begin() + 1) % ends.size()];
+        dragAlong(from, inside(shown[e].box), dice->between(0.2f, 1.0f));
+        return true;
     };
 
     // What a child sees as things to touch: the pictures that answer touches, but not the
@@ -297,7 +348,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
             from = inside(shown[startedOn].box);
         }
         if (!isDrag) {
-            tap(from, 0);
+            tapAt(from);
             return;
         }
         if (!done) {
@@ -310,7 +361,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
             else
                 to = others.empty() ? anywhere() : inside(dice->pick(others));
         }
-        drag(from, to, dice->between(0.2f, 1.0f), 0);
+        dragAlong(from, to, dice->between(0.2f, 1.0f));
     };
 
     // Anything at all, anywhere: taps, drags, long presses, pauses, several fingers, the
@@ -318,9 +369,9 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     auto random = [&] {
         const int kind = dice->below(100);
         if (kind < 40) {
-            tap(anywhere(), 0);
+            tapAt(anywhere());
         } else if (kind < 65) {
-            drag(anywhere(), anywhere(), dice->between(0.05f, 1.0f), 0);
+            dragAlong(anywhere(), anywhere(), dice->between(0.05f, 1.0f));
         } else if (kind < 72) {
             d.touchBegan(0, anywhere());
             frames(framesFor(dice->between(0.3f, 1.5f)));
@@ -423,11 +474,33 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
                 places[it->second].way = way;  // a shorter way there
                 places[it->second].length = wayLength;
             }
+            // A move that changed what the scene shows at rest (a piece put down, a step
+            // done) is done again while it keeps doing so, as a child does: many steps
+            // are the same move several times, and a stray touch between them can undo
+            // what was carried. Three events in a row that change nothing end it, and so
+            // do twelve repeats (a button that only opens and closes something).
+            if (aimPercent > 0) {
+                if (name != before && !last.from.empty()) {
+                    if (!inStreak || last.from != streak.from || last.to != streak.to)
+                        repeats = 0;
+                    streak = last;
+                    inStreak = true;
+                    misses = 0;
+                } else if (inStreak && ++misses > 2) {
+                    inStreak = false;
+                }
+            }
+            before = name;
         }
-        if (scene && dice->below(100) < aimPercent)
+        last = {};
+        constexpr int kMostRepeats = 12;
+        if (scene && inStreak && dice->below(4) != 0 && again(streak)) {
+            inStreak = ++repeats < kMostRepeats;
+        } else if (scene && dice->below(100) < aimPercent) {
             aimed();
-        else
+        } else {
             random();
+        }
         ++sent;
     };
     // A fresh start the way this run started: the game launched, and the script that
@@ -435,6 +508,10 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     auto startAfresh = [&] {
         launch();
         hands = HandWatch(screen);
+        last = streak = {};
+        inStreak = false;
+        repeats = misses = 0;
+        before.clear();
         if (start)
             runScript(*start);
     };

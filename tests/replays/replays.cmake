@@ -51,3 +51,9 @@ set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
 add_test(NAME monkey.aims_further
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
                  Phase3_Cacke_View3 2000 2 Phase3_Cacke_View6)
+
+# From the pizza toppings, the aiming monkey puts all thirty pieces, the ketchup and the
+# salts on and gets to the oven: it does again the drag that put a piece down.
+add_test(NAME monkey.through_the_toppings
+         COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
+                 Phase1_Pizza_View 2500 28 Phase1_Pizza_View1)
