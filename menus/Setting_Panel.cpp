@@ -47,6 +47,13 @@ void Setting_Panel::Show_Setting_Panel() {
     is_panel_closed = false;
 }
 
+kk::Ref<Setting_Panel> Setting_Panel::addGathered(kk::Node& scene, int zOrder) {
+    kk::Ref<Setting_Panel> panel = create();
+    scene.addChild(panel, zOrder);
+    panel->Hide_Setting_Panel();
+    return panel;
+}
+
 void Setting_Panel::Hide_Setting_Panel() {
     moveMenus(kGatheredY, kGatheredY, kGatheredY);
     is_panel_closed = true;

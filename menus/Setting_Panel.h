@@ -9,6 +9,8 @@
 class Setting_Panel : public Screen<Setting_Panel> {
 public:
     bool init() override;
+    // A new panel, gathered, as a child of `scene` at `zOrder`: what every dish scene carries.
+    static kk::Ref<Setting_Panel> addGathered(kk::Node& scene, int zOrder = 0);
 
     void Show_Setting_Panel();
     void Hide_Setting_Panel();

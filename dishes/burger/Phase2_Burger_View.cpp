@@ -109,10 +109,8 @@ bool Phase2_Burger_View::init() {
 
     sweep(kTakeOnion);
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st1 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -136,10 +136,8 @@ bool Phase2_Burger_View1::init() {
     }
     hint(kToBun);
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st2 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -47,10 +47,8 @@ bool Phase3_Cacke_View::init() {
         cacke_tool_selection = 0;
     }
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st3 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
 
     // Added last, so it is drawn over the panel.
     panel_hand = kk::Sprite::create("hand.png");

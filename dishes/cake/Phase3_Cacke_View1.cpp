@@ -184,10 +184,8 @@ bool Phase3_Cacke_View1::init() {
     hand().setRotation(180);
     hand().setPosition(at(646, 548));  // over the flour
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this, 1000);
     st8 = panel;
-    addChild(panel, 1000);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

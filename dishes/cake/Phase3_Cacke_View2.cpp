@@ -55,10 +55,8 @@ bool Phase3_Cacke_View2::init() {
     hand->setRotation(180);
     hand->runAction(handPulse());
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this, 1000);
     st13 = panel;
-    addChild(panel, 1000);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

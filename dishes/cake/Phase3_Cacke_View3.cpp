@@ -39,7 +39,8 @@ bool Phase3_Cacke_View3::init() {
     tin_front = addMarker(kTinFront.picture, kTinFront.x, kTinFront.y);
     addDoor();
     addSwitchAndHand();
-    st7 = addGatheredPanel();
+    panel = Setting_Panel::addGathered(*this);  // after every picture
+    st7 = panel;
     return true;
 }
 

@@ -24,10 +24,8 @@ bool Phase3_Cacke_View4::init() {
     panel_hand = addPicture("hand.png", 378, 648);  // under the round cake
     panel_hand->runAction(handPulse());
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st6 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

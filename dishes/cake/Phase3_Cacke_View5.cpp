@@ -49,10 +49,8 @@ bool Phase3_Cacke_View5::init() {
         choices[i] = choice;
     }
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st5 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

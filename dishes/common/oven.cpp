@@ -54,13 +54,6 @@ void OvenScene::addSwitchAndHand() {
     hand->runAction(handPulse());
 }
 
-kk::Ref<Setting_Panel> OvenScene::addGatheredPanel() {
-    panel = Setting_Panel::create();
-    addChild(panel);
-    panel->Hide_Setting_Panel();
-    return panel;
-}
-
 // ---- touches ----------------------------------------------------------------------------
 
 bool OvenScene::onTouchBegan(const kk::Touch& touch) {

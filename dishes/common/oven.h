@@ -53,8 +53,6 @@ protected:
     // The switch in both positions, the on and off areas, the bar, the next button and
     // the hand, pulsing over the door.
     void addSwitchAndHand();
-    // The settings panel, added after every picture and gathered.
-    kk::Ref<Setting_Panel> addGatheredPanel();
 
     // Door and next (first match), then the switch on, then the switch off.
     bool onTouchBegan(const kk::Touch& touch) override;

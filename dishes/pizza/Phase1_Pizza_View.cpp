@@ -132,10 +132,8 @@ bool Phase1_Pizza_View::init() {
     hand->setRotation(180);
     hand->runAction(handPulse());
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "menus/Setting_Panel.h"
 
 using View1 = Phase1_Pizza_View1;
 
@@ -21,7 +22,7 @@ bool Phase1_Pizza_View1::init() {
     addDoor();
     pizza = addMarker("pizza_1.png", kPizza[0], kPizza[1]);
     addSwitchAndHand();
-    addGatheredPanel();
+    panel = Setting_Panel::addGathered(*this);  // after every picture
     return true;
 }
 

@@ -46,10 +46,8 @@ bool Phase_4_Softy_Cup_View::init() {
     }
     panel_hand->runAction(handPulse());
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st10 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -202,10 +202,8 @@ bool Phase_4_Softy_Cup_View3::init() {
     hand().setRotation(180);
     hand().setPosition(at(717, 531));  // over the flour
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this, 10000);
     st9 = panel;
-    addChild(panel, 10000);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -43,10 +43,8 @@ bool Phase5_Salmon_Tikki_View::init() {
     if (step >= 1 && step <= 4)
         panel_hand->setPosition(at(kTools[step].handX, kTools[step].handY));
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st12 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 

@@ -57,10 +57,8 @@ bool Phase5_Salmon_Tikki_View5::init() {
     hand->setRotation(-90);
     hand->runAction(handPulse());
 
-    panel = Setting_Panel::create();
+    panel = Setting_Panel::addGathered(*this);
     st15 = panel;
-    addChild(panel);
-    panel->Hide_Setting_Panel();
     return true;
 }
 
