@@ -6,6 +6,33 @@
 #include "engine/log.h"
 
 namespace {
+// A child who sees no hand for this long gets the step's hint again.
+constexpr float kHandComesBackAfter = 4;
+// How often the screen is looked at for a hand; with the wait above, never more than
+// 4.5 s without one.
+constexpr float kHandWatchEvery = 0.5f;
+constexpr const char* kHandPicture = "hand.png";
+
+// A pointing hand drawn now somewhere under `node`: visible along its chain, not
+// transparent, its box on the screen.
+bool handShows(const kk::Node& node, const kk::Affine& parentToScreen, kk::Size screen) {
+    if (!node.isVisible())
+        return false;
+    const kk::Affine toScreen = parentToScreen * node.nodeToParentTransform();
+    if (auto* sprite = dynamic_cast<const kk::Sprite*>(&node)) {
+        if (sprite->opacity() > 0 && sprite->picture() == kHandPicture) {
+            const kk::Size c = sprite->contentSize();
+            const kk::Rect box = toScreen.applyToRect(kk::Rect(0, 0, c.width, c.height));
+            if (box.intersectsRect(kk::Rect(0, 0, screen.width, screen.height)))
+                return true;
+        }
+    }
+    for (const auto& child : node.children())
+        if (handShows(*child, toScreen, screen))
+            return true;
+    return false;
+}
+
 // The looping effects that play now, by id; one-shot effects are never listed.
 std::set<int>& playingLoops() {
     static std::set<int> loops;
@@ -38,11 +65,61 @@ void SceneLayer::initCommon() {
     kk::log("HEIGHT==%f", visibleSize.height);
     // The listener lives in this layer, so its handlers can never outlive it.
     auto listener = std::make_unique<kk::TouchListener>();
-    listener->onBegan = [this](const kk::Touch& t) { return onTouchBegan(t); };
+    listener->onBegan = [this](const kk::Touch& t) {
+        ++m_fingersDown;
+        m_handless = 0;
+        return onTouchBegan(t);
+    };
     listener->onMoved = [this](const kk::Touch& t) { onTouchMoved(t); };
-    listener->onEnded = [this](const kk::Touch& t) { onTouchEnded(t); };
-    listener->onCancelled = [this](const kk::Touch& t) { onTouchCancelled(t); };
+    listener->onEnded = [this](const kk::Touch& t) {
+        fingerUp();
+        onTouchEnded(t);
+    };
+    listener->onCancelled = [this](const kk::Touch& t) {
+        fingerUp();
+        onTouchCancelled(t);
+    };
     setTouchListener(std::move(listener));
+    scheduleOnce([this](float elapsed) { watchTheHand(elapsed); }, kHandWatchEvery, "hand watch");
+}
+
+void SceneLayer::fingerUp() {
+    if (m_fingersDown > 0)
+        --m_fingersDown;
+    m_handless = 0;
+}
+
+void SceneLayer::hintAgain() {
+    showStepHint();
+    m_handless = 0;
+}
+
+// Only the screen's own layer guides: a kitchen layer embedded in a step scene leaves
+// it to the step, which knows what comes next.
+void SceneLayer::watchTheHand(float elapsed) {
+    scheduleOnce([this](float e) { watchTheHand(e); }, kHandWatchEvery, "hand watch");
+    const kk::Node* top = parent();
+    if (!top || top->parent() || !dynamic_cast<const kk::Scene*>(top))
+        return;
+    if (m_fingersDown > 0 ||
+        handShows(*top, kk::Affine(), kk::Director::instance().visibleSize())) {
+        m_handless = 0;
+        return;
+    }
+    m_handless += elapsed;
+    if (m_handless >= kHandComesBackAfter && showStepHint())
+        m_handless = 0;
+}
+
+bool SceneLayer::near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin) const {
+    if (!node)
+        return false;
+    const kk::Rect b = node->boundingBox();
+    if (b.empty())
+        return false;
+    const float mx = margin * widthRatio, my = margin * heightRatio;
+    return kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx, b.size.height + 2 * my)
+        .containsPoint(p);
 }
 
 void SceneLayer::logTouchMove(const kk::Touch& touch) {

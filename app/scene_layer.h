@@ -24,6 +24,14 @@ protected:
     // Visible size, ratios, the two size log lines and the touch listener.
     void initCommon();
 
+    // The hand for the step the child is on, from where things are now: the gesture the
+    // step's own hint gives, or a pulse on what is to be touched next where the step has
+    // none. False when there is nothing to point at yet (something is still moving).
+    // A screen that shows no hand at all keeps the default.
+    virtual bool showStepHint() { return false; }
+    // The step's hand at once: a piece that went home after a miss.
+    void hintAgain();
+
     virtual bool onTouchBegan(const kk::Touch&) { return true; }
     virtual void onTouchMoved(const kk::Touch& touch) { logTouchMove(touch); }
     virtual void onTouchEnded(const kk::Touch&) {}
@@ -42,13 +50,28 @@ protected:
     static bool hit(const kk::Ref<kk::Node>& node, const kk::Touch& touch) {
         return node && node->boundingBox().containsPoint(touch.location);
     }
+    // A small finger aims at what is drawn and lands a little beside it: a touch or a drop
+    // counts within this many design units of the picture's box.
+    static constexpr float kFingerMargin = 20;
+    // `p` (screen points) on `node`'s box grown by `margin` design units on every side.
+    bool near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin = kFingerMargin) const;
+    bool reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch,
+               float margin = kFingerMargin) const {
+        return near(node, touch.location, margin);
+    }
 
     kk::Size visibleSize;
     float widthRatio = 0;
     float heightRatio = 0;
 
 private:
+    // While no finger is down and no hand shows, the hand comes back after a while.
+    void watchTheHand(float elapsed);
+    void fingerUp();
+
     std::vector<int> m_loops;
+    int m_fingersDown = 0;
+    float m_handless = 0;  // seconds with no finger down and no hand on the screen
 };
 
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1) when sound is on.

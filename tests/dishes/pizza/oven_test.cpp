@@ -224,7 +224,8 @@ TEST_F(OvenTest, LateCallbacksDoNothingOnceSwitchedOff) {
     EXPECT_EQ(effects(kOvenSound), 1);
     EXPECT_TRUE(near(oven->status_bar->position(), stopped));
     EXPECT_EQ(oven->status_bar->numberOfRunningActions(), 0u);
-    EXPECT_EQ(oven->numberOfPendingCalls(), 0u);
+    // Nothing of the oven's own is pending: only the watch that brings a lost hand back.
+    EXPECT_EQ(oven->numberOfPendingCalls(), 1u);
     // The door is still the next step.
     tapAt(kDoor);
     EXPECT_EQ(oven->next_button->opacity(), 255);
