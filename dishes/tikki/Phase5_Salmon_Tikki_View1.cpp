@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
+#include "dishes/tikki/tikki_hints.h"
 #include "engine/log.h"
 
 kk::WeakRef<Phase5_Salmon_Tikki_View> tiki;
@@ -112,19 +113,20 @@ bool Phase5_Salmon_Tikki_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         tikki_panel_selection = 2;
         hand().setPosition(at(-1000, -1000));
         changeScene(Phase5_Salmon_Tikki_View::createScene());
-    } else if (hit(knife.rest, touch) && !onion_done) {
+    } else if (reach(knife.rest, touch) && !onion_done) {
         // The resting knife keeps its box while hidden: touching its place again changes
         // nothing.
         tap_sound();
         hand().setPosition(at(-1000, -1000));
         knife.pickUp();
         knife.guide->setOpacity(255);
-    } else if (knife.canCut(touch)) {
+    } else if (knife.knife_on_line && !knife.cut_running && reach(knife.knife, touch)) {
+        // A tap a little beside the knife, on the mark it touches, cuts too.
         ++cut_count;
         kk::log("ONION +++++%d", cut_count);
         knife.startCut(kTable.row(cut_count));
@@ -166,6 +168,30 @@ void Phase5_Salmon_Tikki_View1::tikki_onion_action2(float) {
     sliced_onion->setOpacity(255);
     // A knife picked up in the second before is put down again: it must be picked up anew.
     knife.freeKnife();
+    // The second pass starts with the knife at rest: the hand shows it again.
+    hintAgain();
+}
+
+// ---- the hand ---------------------------------------------------------------------------
+
+bool Phase5_Salmon_Tikki_View1::showStepHint() {
+    if (onion_done) {
+        tikki::pulseHand(hand(), at(kHandAtNext[0], kHandAtNext[1]), 0);
+        return true;
+    }
+    if (knife.cut_running || knife.knife->hasActions())
+        return false;
+    if (!knife.knife_held) {
+        tikki::pulseHand(hand(), at(kHandAtKnife[0], kHandAtKnife[1]), -90);
+    } else if (!knife.knife_on_line) {
+        // From the knife to the mark: the knife follows the finger until it touches it.
+        const kk::Vec2 from = knife.knife->position(), to = knife.mark->position();
+        tikki::sweepHandTo(hand(), tikki::handFor(from, 0), tikki::handFor(to, 0), 0);
+    } else {
+        // On the mark: a tap on the knife cuts.
+        tikki::pulseHand(hand(), tikki::handFor(knife.knife->position(), 0), 0);
+    }
+    return true;
 }
 
 void Phase5_Salmon_Tikki_View1::finishOnion() {

@@ -39,6 +39,7 @@ public:
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     kk::Sprite& hand() { return *hub->panel_hand; }

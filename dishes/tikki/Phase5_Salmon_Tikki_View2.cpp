@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
+#include "dishes/tikki/tikki_hints.h"
 
 kk::WeakRef<Phase5_Salmon_Tikki_View> tiki1;
 
@@ -59,7 +60,7 @@ bool Phase5_Salmon_Tikki_View2::init() {
     addPicture("Phase5_Tool-2_cutter_shadow.png", 615, 261);
     addPicture("Phase5_Tool-2_cutter_3.png", 538, 279);
     addPicture("Phase5_Tool-2_cutter_2.png", 529, 417);
-    addPicture("Phase5_Tool-2_cutter_1.png", 528, 503);
+    hopper = addPicture("Phase5_Tool-2_cutter_1.png", 528, 503);
     mouth = addMarker("CloseNormal.png", 543, 601);
     probe = addMarker("CloseNormal.png", 0, 0);
     probe->setPosition(kAway);
@@ -82,16 +83,16 @@ bool Phase5_Salmon_Tikki_View2::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View2::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         tikki_panel_selection = 3;
         hideHand();
         changeScene(Phase5_Salmon_Tikki_View::createScene());
-    } else if (hit(salmon, touch)) {
+    } else if (reach(salmon, touch) && !salmon_in_grinder) {
         tap_sound();
         hideHand();
         salmon_held = true;
-    } else if (hit(handle, touch) && salmon_in_grinder) {
+    } else if (reach(handle, touch) && salmon_in_grinder) {
         grind();
     }
     return true;
@@ -101,7 +102,9 @@ void Phase5_Salmon_Tikki_View2::onTouchMoved(const kk::Touch& touch) {
     if (salmon_held && !salmon_in_grinder) {
         salmon->setPosition(touch.location);
         probe->setPosition(touch.location);
-        if (probe->boundingBox().intersectsRect(mouth->boundingBox())) {
+        // Over the mouth, or anywhere over the funnel drawn around it.
+        if (probe->boundingBox().intersectsRect(mouth->boundingBox()) ||
+            near(hopper, touch.location)) {
             salmon->setPosition(at(kSalmonInMouth[0], kSalmonInMouth[1]));
             plate->setPosition(kAway);
             salmon_in_grinder = true;
@@ -116,10 +119,11 @@ void Phase5_Salmon_Tikki_View2::onTouchMoved(const kk::Touch& touch) {
 
 void Phase5_Salmon_Tikki_View2::onTouchEnded(const kk::Touch& touch) {
     if (salmon_held && !salmon_in_grinder) {
-        // Let go away from the mouth: back on the plate, and the hand stays hidden.
+        // Let go away from the mouth: back on the plate, and the hand shows the way again.
         salmon_held = false;
         salmon->setPosition(at(kSalmonHome[0], kSalmonHome[1]));
-    } else if (hit(handle, touch) && grind_count < kLast.count) {
+        hintAgain();
+    } else if (reach(handle, touch) && salmon_in_grinder && grind_count < kLast.count) {
         // A demonstration still running keeps running alongside this pulse.
         hand->setPosition(at(kHandBetweenPresses[0], kHandBetweenPresses[1]));
         hand->setRotation(-90);
@@ -160,6 +164,19 @@ void Phase5_Salmon_Tikki_View2::grind() {
         hand->setRotation(0);
         hand->runAction(handPulseShown());
     }
+}
+
+bool Phase5_Salmon_Tikki_View2::showStepHint() {
+    if (grind_count >= kLast.count) {
+        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+    } else if (salmon_in_grinder) {
+        tikki::pulseHand(*hand, at(kHandAtHandle[0], kHandAtHandle[1]), 0);
+    } else {
+        parkHand(*hand, at(-1000, -1000));
+        hand->setPosition(at(kSweepFrom[0], kSweepFrom[1]));
+        sweepHand(*hand, at(kSweepFrom[0], kSweepFrom[1]), at(kSweepTo[0], kSweepTo[1]), 0, -180);
+    }
+    return true;
 }
 
 void Phase5_Salmon_Tikki_View2::hideHand() {

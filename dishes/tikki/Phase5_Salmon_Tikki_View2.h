@@ -21,6 +21,8 @@ public:
 
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
     kk::Ref<kk::Sprite> next_button, mouth, probe, handle, plate, salmon, crushed, hand;
+    // The grinder's funnel, drawn around the mouth: the salmon let in anywhere over it goes in.
+    kk::Ref<kk::Sprite> hopper;
     // The bowl's fill stages 1 to 3 (slot 0 unused).
     kk::Ref<kk::Sprite> bowl_stage[4];
 
@@ -28,6 +30,7 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
     void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     void grind();

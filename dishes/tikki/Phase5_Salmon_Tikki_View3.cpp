@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "dishes/tikki/tikki_hints.h"
 
 using View = Phase5_Salmon_Tikki_View3;
 
@@ -16,6 +17,8 @@ constexpr float kDropTarget[2] = {391, 440};
 // The probe trails the finger by this many screen points to the left.
 constexpr float kProbeOffset = 200;
 constexpr float kHandStart[2] = {596, 349};
+// Where the demonstration takes the hand: over the bowl.
+constexpr float kHandOverBowl[2] = {361, 417};
 constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
 
@@ -60,8 +63,8 @@ bool Phase5_Salmon_Tikki_View3::init() {
     next_button = addMarker("next.png", 972, 606);
     plate = addPicture("phse5_Tool-3_plate2.png", kPlate[0], kPlate[1]);
     probe = addMarker("CloseNormal.png", kPlate[0], kPlate[1]);
-    addPicture("Phase5_Tool-3_back.png", 303, 293);
-    addPicture("Phase5_Tool-3_mixing_2.png", 307, 318, 1.3f);
+    bowl_back = addPicture("Phase5_Tool-3_back.png", 303, 293);
+    bowl_mixture = addPicture("Phase5_Tool-3_mixing_2.png", 307, 318, 1.3f);
     for (int i = 1; i <= kEntries; ++i) {
         for (int k = 0; k < kKinds; ++k) {
             onion_piece_points[k][i] = {kOnPlate[k][i - 1][0], kOnPlate[k][i - 1][1]};
@@ -72,36 +75,53 @@ bool Phase5_Salmon_Tikki_View3::init() {
         }
     }
     addPicture("phase3_bowl_shadow.png", 298, 224);
-    addPicture("Phase5_Tool-3_up_bowl.png", 303, 292);
+    bowl_rim = addPicture("Phase5_Tool-3_up_bowl.png", 303, 292);
     drop_target = addMarker("CloseNormal.png", kDropTarget[0], kDropTarget[1], 200);
     hand = addPicture("hand.png", kHandStart[0], kHandStart[1]);
     hand->setRotation(180);
     // The rotations keep the angle: they are the pauses of the 2.6-s round.
-    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), landingPoint(), 180, 180);
+    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]),
+              180, 180);
     return true;
 }
 
-kk::Vec2 Phase5_Salmon_Tikki_View3::landingPoint() const {
-    return at(kDropTarget[0], kDropTarget[1]) + kk::Vec2{kProbeOffset, 0};
+bool Phase5_Salmon_Tikki_View3::overTheBowl(const kk::Touch& touch) const {
+    if (probe->boundingBox().intersectsRect(drop_target->boundingBox()))
+        return true;
+    // A child carries the plate to the bowl it sees: the finger, or the plate's middle,
+    // anywhere over the bowl lands it.
+    const kk::Rect p = plate->boundingBox();
+    for (const kk::Vec2 at : {touch.location, kk::Vec2{p.midX(), p.midY()}})
+        for (const auto& part : {bowl_back, bowl_mixture, bowl_rim})
+            if (near(part, at))
+                return true;
+    return false;
 }
 
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    // Still held, the plate follows any later drag from where it lies, without a jump.
+    if (plate_held)
+        grab = plate->position() - touch.location;
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         parkHand(*hand, at(-1000, -1000));
         changeScene(makeScreen("Phase5_Salmon_Tikki_View4"));
-    } else if (hit(plate, touch)) {
-        // Also once emptied and hidden: its box still answers, and the hand goes back to
-        // pulse at the bowl.
+    } else if (reach(plate, touch) && !plate_emptied) {
+        // Once emptied it stays in the bowl: it no longer answers, so the hand stays on
+        // what comes next.
         tap_sound();
         parkHand(*hand, at(kDropTarget[0], kDropTarget[1]));
         // Shown: the demonstration may have been stopped while it hid the hand.
         hand->runAction(handPulseShown());
         plate->setLocalZOrder(100);
         probe->setLocalZOrder(100);
+        // Held by its right edge, from where it lies now: it does not jump to the finger.
+        const kk::Rect box = plate->boundingBox();
         plate->setAnchorPoint({1, 0.5f});
+        plate->setPosition(box.maxX(), box.midY());
+        grab = plate->position() - touch.location;
         plate_held = true;
     }
     return true;
@@ -109,9 +129,9 @@ bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
 
 void Phase5_Salmon_Tikki_View3::onTouchMoved(const kk::Touch& touch) {
     if (plate_held && !plate_emptied) {
-        plate->setPosition(touch.location);
+        plate->setPosition(touch.location + grab);
         probe->setPosition(touch.location - kk::Vec2{kProbeOffset, 0});
-        if (probe->boundingBox().intersectsRect(drop_target->boundingBox())) {
+        if (overTheBowl(touch)) {
             parkHand(*hand, at(-1000, -1000));
             plate->setPosition(at(kPlateOverBowl[0], kPlateOverBowl[1]));
             plate->setPicture("phse5_Tool-3_plate.png");
@@ -120,6 +140,30 @@ void Phase5_Salmon_Tikki_View3::onTouchMoved(const kk::Touch& touch) {
         }
     }
     logTouchMove(touch);
+}
+
+void Phase5_Salmon_Tikki_View3::onTouchEnded(const kk::Touch&) {
+    // Let go away from the bowl, it stays where it is: the hand shows the way from there.
+    if (plate_held && !plate_emptied)
+        hintAgain();
+}
+
+bool Phase5_Salmon_Tikki_View3::showStepHint() {
+    if (next_button->opacity() == 255) {
+        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+        return true;
+    }
+    if (plate_emptied)
+        return false;  // the pieces are sliding into the bowl
+    // The demonstration, from wherever the plate lies now.
+    const kk::Rect box = plate->boundingBox();
+    const kk::Vec2 from =
+        kk::Vec2{box.midX(), box.midY()} + at(kHandStart[0] - kPlate[0], kHandStart[1] - kPlate[1]);
+    parkHand(*hand, at(-1000, -1000));
+    hand->setRotation(180);
+    hand->setPosition(from);
+    sweepHand(*hand, from, at(kHandOverBowl[0], kHandOverBowl[1]), 180, 180);
+    return true;
 }
 
 // ---- callbacks --------------------------------------------------------------------------

@@ -29,12 +29,17 @@ public:
 
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
     kk::Ref<kk::Sprite> next_button, plate, probe, drop_target, hand;
-
-    // Where the demonstration ends: a finger there brings the probe onto the drop target
-    // (screen points).
-    kk::Vec2 landingPoint() const;
+    kk::Ref<kk::Sprite> bowl_back, bowl_mixture, bowl_rim;
+    // From the finger to the plate's right edge, as it was taken.
+    kk::Vec2 grab;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
+    void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
+
+private:
+    // The probe on the drop target, or the finger or the plate's middle over the bowl.
+    bool overTheBowl(const kk::Touch& touch) const;
 };

@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
+#include "dishes/tikki/tikki_hints.h"
 
 using View = Phase5_Salmon_Tikki_View4;
 
@@ -15,6 +16,7 @@ constexpr float kFrameDelay = 0.2f;
 constexpr int kFrames = 7;
 constexpr float kShapingTime = 4.0f;
 constexpr float kPointerAtNext[2] = {980, 546};
+constexpr float kPointerAtBowl[2] = {533, 328};
 // Screen points: off the screen.
 const kk::Vec2 kAway{-1000, -1000};
 const kk::Vec2 kShadowAway{-1000, -10000};
@@ -46,20 +48,20 @@ bool Phase5_Salmon_Tikki_View4::init() {
     shaping_hand = addPicture("phase5_Tool-3_Hand.png", 614, 155);
     animation = addPicture("Phase5_Tool-3_Animation_0.png", 0, 0);
     animation->setPosition(kAway);
-    pointer = addPicture("hand.png", 533, 328);
+    pointer = addPicture("hand.png", kPointerAtBowl[0], kPointerAtBowl[1]);
     pointer->setRotation(180);
     pointer->runAction(handPulse());
     return true;
 }
 
 bool Phase5_Salmon_Tikki_View4::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         tikki_panel_selection = 4;
         parkHand(*pointer, at(-1000, -1000));
         changeScene(Phase5_Salmon_Tikki_View::createScene());
-    } else if (hit(shaping_hand, touch)) {
-        // It reacts once: it leaves the screen.
+    } else if (!shaping_started && startsTheShaping(touch)) {
+        // It reacts once: everything leaves the screen for the shaping.
         tap_sound();
         parkHand(*pointer, at(-1000, -1000));
         phase5_laddu_animation();
@@ -67,7 +69,27 @@ bool Phase5_Salmon_Tikki_View4::onTouchBegan(const kk::Touch& touch) {
     return true;
 }
 
+// The pointer points at the bowl and the large hand waits beside it: a child taps the
+// one or the other, or the pointer itself.
+bool Phase5_Salmon_Tikki_View4::startsTheShaping(const kk::Touch& touch) const {
+    for (const auto& p : {shaping_hand, bowl_back, mixture, bowl_rim, pointer})
+        if (reach(p, touch))
+            return true;
+    return false;
+}
+
+bool Phase5_Salmon_Tikki_View4::showStepHint() {
+    if (next_button->opacity() == 255)
+        tikki::pulseHand(*pointer, at(kPointerAtNext[0], kPointerAtNext[1]), 0);
+    else if (!shaping_started)
+        tikki::pulseHand(*pointer, at(kPointerAtBowl[0], kPointerAtBowl[1]), 180);
+    else
+        return false;  // shaping
+    return true;
+}
+
 void Phase5_Salmon_Tikki_View4::phase5_laddu_animation() {
+    shaping_started = true;
     playLoopingEffect("Hand.mp3");
     for (auto* s : {&shaping_hand, &bowl_back, &bowl_rim, &mixture}) (*s)->setPosition(kAway);
     bowl_shadow->setPosition(kShadowAway);

@@ -20,7 +20,12 @@ public:
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
     kk::Ref<kk::Sprite> next_button, bowl_back, mixture, bowl_shadow, bowl_rim, shaping_hand,
         animation, pointer;
+    bool shaping_started = false;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override;
+
+private:
+    bool startsTheShaping(const kk::Touch& touch) const;
 };

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "dishes/tikki/tikki_hints.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st15;
@@ -65,17 +66,19 @@ bool Phase5_Salmon_Tikki_View5::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View5::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         parkHand(*hand, at(kHandAway[0], kHandAway[1]));
         changeScene(makeScreen("Phase5_Salmon_Tikki_View6"));
     }
-    // Every target below is locked once the next button shows.
-    if (hit(on_target, touch) && !stove_on) {
+    // Every target below is locked once the next button shows. The pan answers where it
+    // is drawn, the tikki in it too.
+    if (reach(on_target, touch) && !stove_on) {
         switchOn();
-    } else if (hit(pan_target, touch) && stove_on && !toss_done) {
+    } else if ((reach(pan_target, touch) || hit(pan, touch) || reach(tikki, touch)) && stove_on &&
+               !toss_done) {
         toss();
-    } else if (hit(off_target, touch) && tikki_fried) {
+    } else if (reach(off_target, touch) && tikki_fried) {
         switchOff();
     }
     return true;
@@ -106,6 +109,7 @@ void Phase5_Salmon_Tikki_View5::toss() {
     tikki->setPicture(kTossed);
     scheduleOnce(&View::tikki_action, kFriedAfter);
     scheduleOnce(&View::oil_action, kOilGoneAfter);
+    tossing = true;
 }
 
 void Phase5_Salmon_Tikki_View5::switchOff() {
@@ -122,6 +126,20 @@ void Phase5_Salmon_Tikki_View5::switchOff() {
     hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
     hand->setRotation(0);
     hand->runAction(handPulseShown());
+}
+
+bool Phase5_Salmon_Tikki_View5::showStepHint() {
+    if (next_button->opacity() == 255)
+        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+    else if (!stove_on)
+        tikki::pulseHand(*hand, at(kHandAtKnob[0], kHandAtKnob[1]), -90);
+    else if (tikki_fried)
+        tikki::pulseHand(*hand, at(kHandOverKnob[0], kHandOverKnob[1]), 180);
+    else if (!tossing)
+        tikki::pulseHand(*hand, at(kHandAtPan[0], kHandAtPan[1]), 0);
+    else
+        return false;  // frying after the toss
+    return true;
 }
 
 // ---- callbacks --------------------------------------------------------------------------
@@ -148,4 +166,5 @@ void Phase5_Salmon_Tikki_View5::oil_action(float) {
     hand->runAction(handPulse());
     tikki_fried = true;
     toss_done = true;
+    tossing = false;
 }

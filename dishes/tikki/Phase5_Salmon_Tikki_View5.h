@@ -25,6 +25,7 @@ public:
     bool stove_on = false;     // never cleared here
     bool tikki_fried = false;  // from oil_action until switched off
     bool toss_done = false;    // from oil_action: no further toss
+    bool tossing = false;      // from a toss until oil_action
 
     kk::Ref<kk::Sprite> next_button, flames, pan, oil, pan_target, on_knob, on_target, off_knob,
         off_target, tikki, hand;
@@ -32,6 +33,7 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     void switchOn();

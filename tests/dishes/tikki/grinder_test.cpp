@@ -83,11 +83,10 @@ TEST_F(GrinderTest, TheHandleWaitsForTheSalmon) {
     down(610, 420);
     EXPECT_EQ(view->grind_count, 0);
     EXPECT_EQ(effects(), 0);
-    // The release on the handle still brings the hand there, and the demonstration runs on
-    // alongside its pulse.
+    // Nothing to grind yet: the hand goes on showing the salmon's way, not the handle.
     up(610, 420);
-    EXPECT_TRUE(near(view->hand->position(), pt(666, 409)));
-    EXPECT_EQ(view->hand->numberOfRunningActions(), 2u);
+    EXPECT_FALSE(near(view->hand->position(), pt(666, 409)));
+    EXPECT_FALSE(near(view->hand->position(), pt(-1000, -1000)));
     tap(972, 606);  // the next button is not shown yet
     frames(1);
     EXPECT_EQ(runningName(), "Phase5_Salmon_Tikki_View2");
@@ -98,16 +97,19 @@ TEST_F(GrinderTest, SalmonLetGoAwayFromTheMouthGoesBack) {
     EXPECT_FALSE(view->salmon_held);
     EXPECT_FALSE(view->salmon_in_grinder);
     EXPECT_TRUE(near(view->salmon->position(), pt(897, 372)));
-    EXPECT_TRUE(near(view->hand->position(), pt(-1000, -1000)));  // and the hand stays hidden
-    seconds(3);
-    EXPECT_TRUE(near(view->hand->position(), pt(-1000, -1000)));
+    // Home again, the salmon's way to the mouth shows at once.
+    EXPECT_TRUE(near(view->hand->position(), pt(905, 380)));
+    EXPECT_GT(view->hand->numberOfRunningActions(), 0u);
     grind(1);
     EXPECT_EQ(view->grind_count, 1);
 
-    // Touched in the mouth, the salmon only clicks and hides the hand.
+    // In the mouth, the salmon no longer answers: the hand stays on the handle.
+    const kk::Vec2 hand = view->hand->position();
+    const int clicks = effects("Selection button.mp3");
     tap(529, 600);
     EXPECT_TRUE(near(view->salmon->position(), pt(529, 600)));
-    EXPECT_TRUE(near(view->hand->position(), pt(-1000, -1000)));
+    EXPECT_TRUE(near(view->hand->position(), hand));
+    EXPECT_EQ(effects("Selection button.mp3"), clicks);
 }
 
 TEST_F(GrinderTest, SilentWithSoundOff) {

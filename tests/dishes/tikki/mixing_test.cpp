@@ -95,12 +95,13 @@ TEST_F(MixingTest, OnionPiecesArriveByTheirTable) {
 
 TEST_F(MixingTest, ThePlateKeepsAnsweringLater) {
     // Let go away from the bowl, the plate stays; since it is still held, the next drag
-    // pulls it to the finger from wherever it starts.
+    // moves it by as much as the finger moves, from wherever the drag starts.
+    const kk::Vec2 start = view->plate->boundingBox().origin;
     drag(609, 249, 800, 300);
-    EXPECT_TRUE(near(view->plate->position(), pt(800, 300)));
+    EXPECT_TRUE(near(view->plate->boundingBox().origin, start + pt(191, 51)));
     EXPECT_TRUE(view->plate_held);
     drag(100, 100, 150, 120);
-    EXPECT_TRUE(near(view->plate->position(), pt(150, 120)));
+    EXPECT_TRUE(near(view->plate->boundingBox().origin, start + pt(191 + 50, 51 + 20)));
     EXPECT_FALSE(view->plate_emptied);
     tap(972, 606);  // the next button is not shown yet
     frames(1);
@@ -110,12 +111,11 @@ TEST_F(MixingTest, ThePlateKeepsAnsweringLater) {
     ASSERT_TRUE(view->plate_emptied);
     seconds(5.1f);
     ASSERT_EQ(view->next_button->opacity(), 255);
-    // Hidden, its box still answers: a click and the hand back at the bowl, nothing else.
+    // Emptied and hidden, the plate no longer answers: the hand stays at next.
     const int clicks = effects("Selection button.mp3");
     tap(590, 410);
-    EXPECT_EQ(effects("Selection button.mp3"), clicks + 1);
-    EXPECT_TRUE(near(view->hand->position(), pt(391, 440)));
-    EXPECT_EQ(view->next_button->opacity(), 255);
+    EXPECT_EQ(effects("Selection button.mp3"), clicks);
+    EXPECT_TRUE(near(view->hand->position(), pt(980, 546)));
     EXPECT_TRUE(near(view->plate->position(), pt(609, 410)));
     tap(972, 606);
     frames(1);

@@ -16,9 +16,8 @@ TEST_F(TikkiTest, ShapingTakesFourSecondsThenNext) {
     tikki_panel_selection = 3;
     start("Phase5_Salmon_Tikki_View4");
     auto view = running<Shaping>();
-    tap(512, 294);  // the bowl does nothing
-    EXPECT_EQ(effects(), 0);
-    tap(614, 155);
+    // The pointer points at the bowl: the bowl starts the shaping as the large hand does.
+    tap(512, 294);
     EXPECT_EQ(effects("Hand.mp3"), 1);
     EXPECT_EQ(loops(), 1);
     EXPECT_TRUE(near(view->shaping_hand->position(), {-1000, -1000}));
