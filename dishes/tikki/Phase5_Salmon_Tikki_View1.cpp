@@ -127,6 +127,7 @@ bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
         knife.guide->setOpacity(255);
     } else if (knife.knife_on_line && !knife.cut_running && reach(knife.knife, touch)) {
         // A tap a little beside the knife, on the mark it touches, cuts too.
+        parkHand(hand(), at(-1000, -1000));
         ++cut_count;
         kk::log("ONION +++++%d", cut_count);
         knife.startCut(kTable.row(cut_count));
@@ -136,7 +137,9 @@ bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
 }
 
 void Phase5_Salmon_Tikki_View1::onTouchMoved(const kk::Touch& touch) {
-    knife.follow(touch);
+    // On the mark, the way there is shown no more.
+    if (knife.follow(touch))
+        parkHand(hand(), at(-1000, -1000));
     logTouchMove(touch);
 }
 
@@ -186,10 +189,11 @@ bool Phase5_Salmon_Tikki_View1::showStepHint() {
     } else if (!knife.knife_on_line) {
         // From the knife to the mark: the knife follows the finger until it touches it.
         const kk::Vec2 from = knife.knife->position(), to = knife.mark->position();
-        tikki::sweepHandTo(hand(), tikki::handFor(from, 0), tikki::handFor(to, 0), 0);
+        tikki::sweepHandTo(hand(), tikki::handFor(hand(), from, 0), tikki::handFor(hand(), to, 0), 0);
     } else {
         // On the mark: a tap on the knife cuts.
-        tikki::pulseHand(hand(), tikki::handFor(knife.knife->position(), 0), 0);
+        hand().setScale(1);  // as the pulse has it
+        tikki::pulseHand(hand(), tikki::handFor(hand(), knife.knife->position(), 0), 0);
     }
     return true;
 }

@@ -18,6 +18,8 @@ constexpr float kHandAtHandle[2] = {611, 223};
 constexpr float kHandBetweenPresses[2] = {666, 409};
 constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+// The hand's way starts with its fingertip just above the salmon: taken from there too.
+constexpr float kSalmonMargin = 30;
 
 // What a press does at its count; from the last row's count on, every press repeats it.
 struct Press {
@@ -88,7 +90,7 @@ bool Phase5_Salmon_Tikki_View2::onTouchBegan(const kk::Touch& touch) {
         tikki_panel_selection = 3;
         hideHand();
         changeScene(Phase5_Salmon_Tikki_View::createScene());
-    } else if (reach(salmon, touch) && !salmon_in_grinder) {
+    } else if (reach(salmon, touch, kSalmonMargin) && !salmon_in_grinder) {
         tap_sound();
         hideHand();
         salmon_held = true;

@@ -7,13 +7,14 @@
 namespace tikki {
 
 namespace {
-constexpr float kFingertipFromMiddle = 50;  // screen points: the hand's pulse is absolute
+constexpr float kFingertipFromMiddle = 50;  // half the picture's height
 const kk::Vec2 kParked{-10000, -1000};
 }  // namespace
 
-kk::Vec2 handFor(kk::Vec2 tip, float angle) {
+kk::Vec2 handFor(const kk::Sprite& hand, kk::Vec2 tip, float angle) {
     const float r = angle * 3.14159265f / 180;
-    return {tip.x - kFingertipFromMiddle * std::sin(r), tip.y - kFingertipFromMiddle * std::cos(r)};
+    const float d = kFingertipFromMiddle * hand.scaleY();
+    return {tip.x - d * std::sin(r), tip.y - d * std::cos(r)};
 }
 
 void pulseHand(kk::Sprite& hand, kk::Vec2 middle, float angle) {
@@ -25,7 +26,6 @@ void pulseHand(kk::Sprite& hand, kk::Vec2 middle, float angle) {
 
 void sweepHandTo(kk::Sprite& hand, kk::Vec2 from, kk::Vec2 to, float angle) {
     parkHand(hand, kParked);
-    hand.setScale(1);
     hand.setRotation(angle);
     sweepHand(hand, from, to, angle, angle);
 }

@@ -6,8 +6,9 @@
 
 namespace tikki {
 
-// The hand's middle for a fingertip at `tip` (screen points) when turned to `angle`.
-kk::Vec2 handFor(kk::Vec2 tip, float angle);
+// Where `hand`'s middle goes for its fingertip to be at `tip` (screen points) when turned
+// to `angle`, at its present scale.
+kk::Vec2 handFor(const kk::Sprite& hand, kk::Vec2 tip, float angle);
 // Parks the hand, turns it to `angle` and pulses it with its middle at `middle`.
 void pulseHand(kk::Sprite& hand, kk::Vec2 middle, float angle);
 // Parks the hand and sweeps it from `from` to `to` (its middle), turned to `angle`.
