@@ -103,6 +103,9 @@ bool Phase5_Salmon_Tikki_View1::init() {
     auto guide = addMarker("Phase5_Tool-1_line.png", 595, 266);
     auto mark = addPicture("Phase5_Tool-1_line.png", 598, 276, 0.2f);
     next_button = addMarker("next.png", 972, 606);
+    // The kitchen's hand lies under the board: over the board, this one shows the way.
+    board_hand = addPicture("hand.png", -1000, -1000, 1, 200);
+    board_hand->setPosition(kAway);
     knife.setUp(rest, inHand, mark, guide, mark, widthRatio, heightRatio);
 
     hand().setPosition(at(kHandAtKnife[0], kHandAtKnife[1]));
@@ -113,6 +116,7 @@ bool Phase5_Salmon_Tikki_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
+    parkHand(*board_hand, kAway);
     if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         tikki_panel_selection = 2;
@@ -127,7 +131,6 @@ bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
         knife.guide->setOpacity(255);
     } else if (knife.knife_on_line && !knife.cut_running && reach(knife.knife, touch)) {
         // A tap a little beside the knife, on the mark it touches, cuts too.
-        parkHand(hand(), at(-1000, -1000));
         ++cut_count;
         kk::log("ONION +++++%d", cut_count);
         knife.startCut(kTable.row(cut_count));
@@ -139,7 +142,7 @@ bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
 void Phase5_Salmon_Tikki_View1::onTouchMoved(const kk::Touch& touch) {
     // On the mark, the way there is shown no more.
     if (knife.follow(touch))
-        parkHand(hand(), at(-1000, -1000));
+        parkHand(*board_hand, kAway);
     logTouchMove(touch);
 }
 
@@ -178,6 +181,7 @@ void Phase5_Salmon_Tikki_View1::tikki_onion_action2(float) {
 // ---- the hand ---------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View1::showStepHint() {
+    parkHand(*board_hand, kAway);
     if (onion_done) {
         tikki::pulseHand(hand(), at(kHandAtNext[0], kHandAtNext[1]), 0);
         return true;
@@ -189,11 +193,15 @@ bool Phase5_Salmon_Tikki_View1::showStepHint() {
     } else if (!knife.knife_on_line) {
         // From the knife to the mark: the knife follows the finger until it touches it.
         const kk::Vec2 from = knife.knife->position(), to = knife.mark->position();
-        tikki::sweepHandTo(hand(), tikki::handFor(hand(), from, 0), tikki::handFor(hand(), to, 0), 0);
+        parkHand(hand(), kAway);
+        kk::Sprite& h = *board_hand;
+        tikki::sweepHandTo(h, tikki::handFor(h, from, 0), tikki::handFor(h, to, 0), 0);
     } else {
         // On the mark: a tap on the knife cuts.
-        hand().setScale(1);  // as the pulse has it
-        tikki::pulseHand(hand(), tikki::handFor(hand(), knife.knife->position(), 0), 0);
+        parkHand(hand(), kAway);
+        kk::Sprite& h = *board_hand;
+        h.setScale(1);  // as the pulse has it
+        tikki::pulseHand(h, tikki::handFor(h, knife.knife->position(), 0), 0);
     }
     return true;
 }
