@@ -118,7 +118,7 @@ std::string ChildEyes::pictureAt(kk::Vec2 p) const {
     return "";
 }
 
-kk::Vec2 ChildMoves::offBy(kk::Vec2 p, kk::Size screen) {
+kk::Vec2 ChildMoves::aim(kk::Vec2 p, kk::Size screen) {
     const float r = kOffBy * std::sqrt(m_dice.between(0, 1));
     const float a = m_dice.between(0, 2 * static_cast<float>(M_PI));
     return {p.x + r * std::cos(a) * screen.width / 1024, p.y + r * std::sin(a) * screen.height / 768};
@@ -142,8 +142,8 @@ ChildMove ChildMoves::touch(const ChildEyes& eyes, ChildMove m) {
             m.kind = ChildMove::Tap;
         }
     } else {
-        m.from = offBy(m.from, screen);
-        m.to = offBy(m.to, screen);
+        m.from = aim(m.from, screen);
+        m.to = aim(m.to, screen);
     }
     if (m.kind == ChildMove::Tap) {
         m.seconds = m_dice.between(0.05f, 0.3f);

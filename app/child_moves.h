@@ -85,9 +85,10 @@ public:
     // The pause after a touch.
     float pause();
     Dice& dice() { return m_dice; }
+    // A point as a child's finger finds it: off by up to 20 design units.
+    kk::Vec2 aim(kk::Vec2 p, kk::Size screen);
 
 private:
-    kk::Vec2 offBy(kk::Vec2 p, kk::Size screen);
     ChildMove touch(const ChildEyes& eyes, ChildMove intended);
 
     Dice m_dice;
