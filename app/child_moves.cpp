@@ -216,13 +216,17 @@ ChildMove ChildMoves::next(const ChildEyes& eyes) {
     auto aimAt = [&](size_t k, ChildMove::Why why) {
         m.kind = ChildMove::Tap;
         m.why = why;
-        m.from = {shown[k].box.midX(), shown[k].box.midY()};
+        // The middle of what shows of it on the screen.
+        const kk::Rect& b = shown[k].box;
+        const float x0 = std::max(b.minX(), 0.0f), x1 = std::min(b.maxX(), screen.width);
+        const float y0 = std::max(b.minY(), 0.0f), y1 = std::min(b.maxY(), screen.height);
+        m.from = {(x0 + x1) / 2, (y0 + y1) / 2};
         m.target = shown[k].sprite->picture();
         return touch(eyes, m);
     };
     if (!pulsing.empty())
         return aimAt(m_dice.pick(pulsing), ChildMove::Pulse);
-    if (m_dice.below(3) == 0) {
+    if (m_dice.below(2) == 0) {
         touchTargets(shown, screen, 12 * screen.width / 1024, m_targets);
         std::vector<size_t> fresh;
         for (size_t k : m_targets)

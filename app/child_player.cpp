@@ -284,6 +284,11 @@ int ChildPlayer::play(long steps) {
             continue;
         }
         const double began = now();
+        if (!m.hint.empty()) {
+            m_lastHint = m.hint;
+            m_lastHintScene = m_sceneName;
+            m_lastHintAt = began;
+        }
         noteMove(m.kind == ChildMove::Tap ? "tap" : "drag", m);
         if (m.kind == ChildMove::Tap)
             tap(m);
