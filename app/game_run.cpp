@@ -103,6 +103,10 @@ bool GameRun::launch() {
     // sound recorder passes everything on to the backend's sound.
     const bool ok = m_app->applicationDidFinishLaunching();
     m_backend = director().backend();
+    if (m_trace && m_backend) {
+        m_traceHands = std::make_unique<HandWatch>(m_backend->screenSize());
+        m_traceHands->recordChanges(true);
+    }
     return ok && m_backend;
 }
 
@@ -129,6 +133,7 @@ void GameRun::frame() {
         m_frameWatch();
     if (m_trace) {
         m_trace->setTime(director().time());
+        traceHands();
         m_trace->checkVariables();
     }
     if (ended())
@@ -163,6 +168,23 @@ void GameRun::frame() {
         } else if (ended()) {
             noteExit("game");
         }
+    }
+}
+
+void GameRun::traceHands() {
+    kk::Scene* scene = director().runningScene();
+    if (!m_traceHands || !scene)
+        return;
+    m_traceHands->refresh(*scene);
+    m_traceHands->follow();
+    static const char* const kDo[] = {"show", "hide", "move"};
+    for (const HandWatch::Change& c : m_traceHands->takeChanges()) {
+        // The fingertip in design points, as replays give them.
+        const kk::Size s = m_backend->screenSize();
+        m_trace->event("hand", std::string("\"do\":\"") + kDo[c.kind] +
+                                   "\",\"hand\":" + std::to_string(c.id) +
+                                   ",\"x\":" + Trace::number(std::round(c.tip.x * 1024 / s.width)) +
+                                   ",\"y\":" + Trace::number(std::round(c.tip.y * 768 / s.height)));
     }
 }
 

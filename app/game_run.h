@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_delegate.h"
+#include "app/hand_watch.h"
 #include "app/replay.h"
 #include "app/trace.h"
 #include "engine/backend.h"
@@ -34,6 +35,10 @@ public:
     // event purely random, one run straight on).
     int runMonkey(long events, unsigned long seed, int aimPercent = 50,
                   const ReplayScript* start = nullptr);
+    // Plays `steps` steps (touches and pauses) as a small child who follows the pointing
+    // hand would, with moves derived only from `seed`, then reports each dish played on
+    // standard error. 1 when nothing changed on the screen for 60 s of game time.
+    int runChild(long steps, unsigned long seed);
     // Plays in the window until it is closed or the game ends.
     int runInteractive();
 
@@ -55,6 +60,7 @@ private:
     // "" when written, else what went wrong and why.
     std::string shot(const std::string& name);
     void waitForSceneChange();
+    void traceHands();
 
     kk::Backend* m_backend = nullptr;
     Trace* m_trace;
@@ -68,4 +74,6 @@ private:
     bool m_presented = false;
     // Called after every frame while set (the monkey follows the pointing hand with it).
     std::function<void()> m_frameWatch;
+    // The pointing hands as the trace tells them.
+    std::unique_ptr<HandWatch> m_traceHands;
 };

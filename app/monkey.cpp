@@ -7,191 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/child_moves.h"
+#include "app/dice.h"
 #include "app/game_run.h"
+#include "app/hand_watch.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
 #include "engine/scene_query.h"
-
-namespace {
-
-// A small generator of our own, so a seed gives the same run on every machine.
-class Dice {
-public:
-    explicit Dice(unsigned long seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    std::uint64_t next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 7;
-        m_state ^= m_state << 17;
-        return m_state;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
-    template <class T>
-    const T& pick(const std::vector<T>& v) {
-        return v[static_cast<size_t>(below(static_cast<int>(v.size())))];
-    }
-    float between(float a, float b) {
-        return a + (b - a) * static_cast<float>(next() % 1000000) / 1000000.0f;
-    }
-
-private:
-    std::uint64_t m_state;
-};
-
-constexpr const char* kHandPicture = "hand.png";
-// At rotation 0 the hand points up: the fingertip is at the top of the picture, centred.
-constexpr float kTipX = 0.5f, kTipY = 0.97f;
-
-bool shownAlongChain(const kk::Node& n) {
-    for (const kk::Node* p = &n; p; p = p->parent())
-        if (!p->isVisible())
-            return false;
-    return n.opacity() > 0;
-}
-
-void findHands(const kk::Node& n, std::vector<const kk::Node*>& out) {
-    if (auto* s = dynamic_cast<const kk::Sprite*>(&n); s && s->picture() == kHandPicture)
-        out.push_back(&n);
-    for (const auto& c : n.children()) findHands(*c, out);
-}
-
-// The pointing hands of the running scene, followed frame by frame. The hand shows what
-// the game waits for: it pulses under a thing to tap, or sweeps the way of a drag (it
-// shows at the start, moves, turns and hides at the end, and goes back hidden).
-class HandWatch {
-public:
-    explicit HandWatch(kk::Size screen) : m_screen(screen) {}
-    struct Seen {
-        kk::Vec2 tip, middle;
-        bool swept = false;  // the way of the last sweep, of the fingertip and of the middle
-        kk::Vec2 from, to, middleFrom, middleTo;
-    };
-
-    // Takes in the hands of the scene, shown or not (before every event: scenes change
-    // and hands are made on the way).
-    void refresh(const kk::Node& scene) {
-        m_found.clear();
-        findHands(scene, m_found);
-        std::vector<Track> kept;
-        for (const kk::Node* n : m_found) {
-            Track t;
-            for (Track& old : m_tracks)
-                if (old.node.lock().get() == n)
-                    t = old;
-            if (t.node.expired()) {
-                t.node = n->shared_from_this();
-                look(t);
-            }
-            kept.push_back(t);
-        }
-        m_tracks.swap(kept);
-    }
-
-    // After every frame.
-    void follow() {
-        for (Track& t : m_tracks) look(t);
-    }
-
-    // What the hands show, for telling places apart: where a hand's sweep starts, or where
-    // a hand rests, on a coarse grid (a pulse or a turn is no change).
-    std::string describe() const {
-        auto cell = [](kk::Vec2 p) {
-            return std::to_string(static_cast<int>(std::floor(p.x / 48))) + "," +
-                   std::to_string(static_cast<int>(std::floor(p.y / 48)));
-        };
-        std::string out;
-        for (const Track& t : m_tracks) {
-            if (t.seen.swept)
-                out += "|hand from " + cell(t.seen.middleFrom);
-            else if (t.shown && t.still)
-                out += "|hand " + cell(t.middle);
-        }
-        return out;
-    }
-
-    // The last sweep of each hand that swept, shown now or not, as if the hand were at its
-    // start: a hand put away while the child carries a piece told where it goes.
-    std::vector<Seen> remembered() const {
-        std::vector<Seen> out;
-        for (const Track& t : m_tracks)
-            if (t.seen.swept) {
-                Seen s = t.seen;
-                s.tip = s.from;
-                s.middle = s.middleFrom;
-                out.push_back(s);
-            }
-        return out;
-    }
-
-    // The hands shown now on a screen of this size.
-    std::vector<Seen> shown(kk::Size screen) const {
-        std::vector<Seen> out;
-        const kk::Rect r(0, 0, screen.width, screen.height);
-        for (const Track& t : m_tracks)
-            if (t.shown && r.containsPoint(t.middle))
-                out.push_back(t.seen);
-        return out;
-    }
-
-private:
-    struct Track {
-        std::weak_ptr<const kk::Node> node;
-        bool shown = false;
-        kk::Vec2 middle;
-        kk::Vec2 wayFrom, wayTo;  // the fingertip's way since the hand last showed
-        kk::Vec2 middleFrom, middleTo;
-        bool moving = false;
-        bool still = false;  // it did not move on the last frame
-        Seen seen;
-    };
-
-    void look(Track& t) const {
-        auto n = t.node.lock();
-        if (!n)
-            return;
-        const kk::Affine toScreen = n->nodeToWorldTransform();
-        const kk::Size c = n->contentSize();
-        const kk::Vec2 middle = toScreen.apply({c.width / 2, c.height / 2});
-        const kk::Vec2 tip = toScreen.apply({c.width * kTipX, c.height * kTipY});
-        // A hand parked off the screen shows nothing.
-        const bool shown = shownAlongChain(*n) &&
-                           kk::Rect(0, 0, m_screen.width, m_screen.height).containsPoint(middle);
-        auto far = [&](kk::Vec2 a, kk::Vec2 b) {
-            return std::abs(a.x - b.x) + std::abs(a.y - b.y) > m_screen.width / 12;
-        };
-        // A sweep moves a few points a frame; a hand put somewhere else in one frame shows
-        // something new.
-        const bool jumped = shown && t.shown && far(middle, t.middle);
-        if (shown && (!t.shown || jumped)) {
-            if (jumped || (t.seen.swept && far(middle, t.seen.middleFrom)))
-                t.seen.swept = false;
-            t.wayFrom = t.wayTo = tip;
-            t.middleFrom = t.middleTo = middle;
-            t.moving = false;
-        } else if (shown && !(middle == t.middle)) {
-            t.wayTo = tip;  // a turn on the spot is not part of the way
-            t.middleTo = middle;
-            t.moving = true;
-        } else if (!shown && t.shown && t.moving && !far(middle, t.middle)) {
-            // Hidden where it stopped: that was a sweep (one parked away mid-way was not).
-            t.seen.swept = true;
-            t.seen.from = t.wayFrom;
-            t.seen.to = t.wayTo;
-            t.seen.middleFrom = t.middleFrom;
-            t.seen.middleTo = t.middleTo;
-        }
-        t.still = middle == t.middle;
-        t.shown = shown;
-        t.middle = middle;
-        t.seen.tip = tip;
-        t.seen.middle = middle;
-    }
-
-    kk::Size m_screen;
-    std::vector<Track> m_tracks;
-    std::vector<const kk::Node*> m_found;
-};
-
-}  // namespace
 
 int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const ReplayScript* start) {
     auto& d = kk::Director::instance();
@@ -268,26 +90,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
         return true;
     };
 
-    // What a child sees as things to touch: the pictures that answer touches, but not the
-    // backdrops (over a third of the screen) nor the hand, and of pictures stacked on one
-    // spot (buttons gathered under another, a lock over a dish) only the one on top.
-    auto findTargets = [&] {
-        answering.clear();
-        const float third = screen.width * screen.height / 3;
-        for (size_t k = 0; k < shown.size(); ++k) {
-            const kk::ShownPicture& p = shown[k];
-            if (!p.answersTouches || p.sprite->picture() == kHandPicture ||
-                p.box.size.width * p.box.size.height > third)
-                continue;
-            auto stacked = [&](size_t j) {
-                return std::abs(shown[j].box.midX() - p.box.midX()) < jitter &&
-                       std::abs(shown[j].box.midY() - p.box.midY()) < jitter;
-            };
-            answering.erase(std::remove_if(answering.begin(), answering.end(), stacked),
-                            answering.end());
-            answering.push_back(k);
-        }
-    };
+    auto findTargets = [&] { touchTargets(shown, screen, jitter, answering); };
 
     // A tap or a drag as a child aims it: it starts on a picture that answers touches or
     // where the hand is, and a drag ends on another picture shown or where the hand's
@@ -434,26 +237,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
     long sent = 0, returns = 0, astray = 0, replayed = 0;
     bool found = false;  // a new place on this event
 
-    auto placeName = [&](const kk::Scene& scene) {
-        std::vector<std::string> names;
-        // Pictures at rest only: a stream running its frames or a picture sliding home is
-        // on its way somewhere, not a place.
-        for (const kk::ShownPicture& p : shown)
-            if (p.sprite->picture() != kHandPicture && p.sprite->numberOfRunningActions() == 0)
-                names.push_back(p.sprite->picture());
-        std::sort(names.begin(), names.end());
-        std::string key = scene.layerClassName();
-        for (size_t k = 0; k < names.size();) {
-            size_t same = k;
-            while (same < names.size() && names[same] == names[k]) ++same;
-            // Up to eight of a kind count (six pieces of each vegetable, say): more are
-            // only more of the same, and would draw the run to no end.
-            const size_t many = std::min<size_t>(same - k, 8);
-            key += "|" + names[k] + (many > 1 ? "*" + std::to_string(many) : "");
-            k = same;
-        }
-        return key + hands.describe();
-    };
+    auto nameOf = [&](const kk::Scene& scene) { return placeName(scene, shown, hands); };
     auto oneEvent = [&] {
         kk::Scene* scene = d.runningScene();
         if (scene) {
@@ -461,7 +245,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
             hands.refresh(*scene);
             shown.clear();
             kk::shownPictures(*scene, screen, shown);
-            const std::string name = placeName(*scene);
+            const std::string name = nameOf(*scene);
             const auto it = placeAt.find(name);
             if (it == placeAt.end()) {
                 // However long the run, what it remembers stays bounded.
@@ -579,7 +363,7 @@ int GameRun::runMonkey(long events, unsigned long seed, int aimPercent, const Re
                 hands.refresh(*s);
                 shown.clear();
                 kk::shownPictures(*s, screen, shown);
-                if (placeName(*s) != target)
+                if (nameOf(*s) != target)
                     ++astray;
             }
         }

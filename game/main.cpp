@@ -34,6 +34,8 @@ const char* kUsage =
     "  --seed S          ... derived only from S (default 1)\n"
     "  --aim P           P percent of the monkey's events are taps and drags aimed at the\n"
     "                    pictures shown and the pointing hand (default 50; 0: all random)\n"
+    "  --child N         play N steps as a small child who follows the pointing hand (after\n"
+    "                    the replay, if one is given), from --seed S; exit 1 when stuck\n"
     "  --shots DIR       where 'shot' writes its pictures (default .)\n"
     "  --verbose         debug log lines on standard error\n"
     "  --list-screens    print every screen class that goto takes\n"
@@ -46,7 +48,7 @@ struct Options {
     int width = 1024, height = 768;
     bool headless = false, verbose = false, fullscreen = false;
     std::string replay, trace, shots, resources;
-    long monkey = -1;
+    long monkey = -1, child = -1;
     unsigned long seed = 1;
     long aim = 50;
 };
@@ -60,6 +62,8 @@ bool parseSize(const char* s, int& w, int& h) {
 }
 
 bool parseCount(const char* s, long max, long& out) {
+    if (*s < '0' || *s > '9')
+        return false;  // no sign, no space
     char* end = nullptr;
     const long v = std::strtol(s, &end, 10);
     if (!*s || *end || v < 0 || v > max)
@@ -113,19 +117,24 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || !parseCount(v, 100, o.aim))
                 return bad("--aim takes a percentage, 0 to 100");
-        } else if (a == "--monkey" || a == "--seed") {
+        } else if (a == "--monkey" || a == "--seed" || a == "--child") {
             const char* v = value();
             long n = 0;
             if (!v || !parseCount(v, 1000000000L, n))
                 return bad(a + " takes a whole number");
             if (a == "--monkey")
                 o.monkey = n;
+            else if (a == "--child")
+                o.child = n;
             else
                 o.seed = static_cast<unsigned long>(n);
         } else {
             return bad("unknown option '" + a + "'");
         }
     }
+
+    if (o.monkey >= 0 && o.child >= 0)
+        return bad("--monkey and --child do not go together");
 
     registerMenus();
     registerDishes();
@@ -185,7 +194,9 @@ int main(int argc, char** argv) {
         if (o.monkey >= 0 && status == 0)
             status = run.runMonkey(o.monkey, o.seed, static_cast<int>(o.aim),
                                   o.replay.empty() ? nullptr : &script);
-        const bool scripted = !o.replay.empty() || o.monkey >= 0;
+        if (o.child >= 0 && status == 0)
+            status = run.runChild(o.child, o.seed);
+        const bool scripted = !o.replay.empty() || o.monkey >= 0 || o.child >= 0;
         if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)

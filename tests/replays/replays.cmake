@@ -57,3 +57,16 @@ add_test(NAME monkey.aims_further
 add_test(NAME monkey.through_the_toppings
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
                  Phase1_Pizza_View 2500 28 Phase1_Pizza_View1)
+
+# The child player: its arguments, one seed one run, and from a fresh start every dish
+# finished at both sizes (label child: these follow the guidance, so where a hint strands
+# a child they fail, saying where).
+add_test(NAME child.arguments COMMAND ${KK_REPLAY_DIR}/child_arguments.sh $<TARGET_FILE:kidskitchen>)
+add_test(NAME child.same_seed COMMAND ${KK_REPLAY_DIR}/child_same_seed.sh $<TARGET_FILE:kidskitchen> 300 4)
+foreach(size 1024x768 1280x720)
+  foreach(seed 1 2 3)
+    add_test(NAME child.plays.${size}.seed${seed}
+             COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} ${seed} 8000)
+    set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
+  endforeach()
+endforeach()
