@@ -67,7 +67,6 @@ void SceneLayer::initCommon() {
     auto listener = std::make_unique<kk::TouchListener>();
     listener->onBegan = [this](const kk::Touch& t) {
         ++m_fingersDown;
-        m_handless = 0;
         return onTouchBegan(t);
     };
     listener->onMoved = [this](const kk::Touch& t) { onTouchMoved(t); };
@@ -86,7 +85,6 @@ void SceneLayer::initCommon() {
 void SceneLayer::fingerUp() {
     if (m_fingersDown > 0)
         --m_fingersDown;
-    m_handless = 0;
 }
 
 void SceneLayer::hintAgain() {
@@ -95,19 +93,20 @@ void SceneLayer::hintAgain() {
 }
 
 // Only the screen's own layer guides: a kitchen layer embedded in a step scene leaves
-// it to the step, which knows what comes next.
+// it to the step, which knows what comes next. Touches that change nothing do not hold
+// the hand back: a child who taps about is the one who most needs it.
 void SceneLayer::watchTheHand(float elapsed) {
     scheduleOnce([this](float e) { watchTheHand(e); }, kHandWatchEvery, "hand watch");
     const kk::Node* top = parent();
     if (!top || top->parent() || !dynamic_cast<const kk::Scene*>(top))
         return;
-    if (m_fingersDown > 0 ||
-        handShows(*top, kk::Affine(), kk::Director::instance().visibleSize())) {
+    if (handShows(*top, kk::Affine(), kk::Director::instance().visibleSize())) {
         m_handless = 0;
         return;
     }
     m_handless += elapsed;
-    if (m_handless >= kHandComesBackAfter && showStepHint())
+    // Never under a finger that carries something: it comes back when the finger lifts.
+    if (m_fingersDown == 0 && m_handless >= kHandComesBackAfter && showStepHint())
         m_handless = 0;
 }
 

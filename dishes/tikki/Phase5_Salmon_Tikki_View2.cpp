@@ -96,6 +96,7 @@ bool Phase5_Salmon_Tikki_View2::onTouchBegan(const kk::Touch& touch) {
         salmon_held = true;
     } else if (reach(handle, touch) && salmon_in_grinder) {
         grind();
+        pressed = true;
     }
     return true;
 }
@@ -125,7 +126,11 @@ void Phase5_Salmon_Tikki_View2::onTouchEnded(const kk::Touch& touch) {
         salmon_held = false;
         salmon->setPosition(at(kSalmonHome[0], kSalmonHome[1]));
         hintAgain();
-    } else if (reach(handle, touch) && salmon_in_grinder && grind_count < kLast.count) {
+    } else if ((pressed || reach(handle, touch)) && salmon_in_grinder &&
+               grind_count < kLast.count) {
+        // The handle turns under a short tap: the press itself, not where the handle has
+        // turned to, brings the hand back between presses.
+        pressed = false;
         // A demonstration still running keeps running alongside this pulse.
         hand->setPosition(at(kHandBetweenPresses[0], kHandBetweenPresses[1]));
         hand->setRotation(-90);
@@ -171,8 +176,11 @@ void Phase5_Salmon_Tikki_View2::grind() {
 bool Phase5_Salmon_Tikki_View2::showStepHint() {
     if (grind_count >= kLast.count) {
         tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
-    } else if (salmon_in_grinder) {
+    } else if (salmon_in_grinder && grind_count == 0) {
         tikki::pulseHand(*hand, at(kHandAtHandle[0], kHandAtHandle[1]), 0);
+    } else if (salmon_in_grinder) {
+        // Where the handle is after any press, up or down.
+        tikki::pulseHand(*hand, at(kHandBetweenPresses[0], kHandBetweenPresses[1]), -90);
     } else {
         parkHand(*hand, at(-1000, -1000));
         hand->setPosition(at(kSweepFrom[0], kSweepFrom[1]));

@@ -18,6 +18,7 @@ public:
     bool salmon_held = false;
     bool salmon_in_grinder = false;
     int grind_count = 0;
+    bool pressed = false;  // the touch going on pressed the handle
 
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
     kk::Ref<kk::Sprite> next_button, mouth, probe, handle, plate, salmon, crushed, hand;

@@ -81,9 +81,21 @@ TEST_F(HandComesBack, NeverWhileAFingerIsDown) {
     seconds(8);
     EXPECT_TRUE(handParked(p));
     EXPECT_EQ(p->hints, 0);
+    // Long without a hand by now: it comes back as soon as the finger lifts.
     up(500, 400);
-    seconds(4.6f);
+    seconds(0.6f);
     EXPECT_FALSE(handParked(p));
+}
+
+TEST_F(HandComesBack, TapsThatChangeNothingDoNotHoldItBack) {
+    Pointing* p = run();
+    tap(500, 400);
+    for (int i = 0; i < 2; ++i) {
+        seconds(1.5f);
+        tap(100, 100);  // the hand is still away: these taps park nothing new
+    }
+    seconds(1.6f);
+    EXPECT_FALSE(handParked(p)) << "back within 4.6 s of the tap that sent it away";
 }
 
 TEST_F(HandComesBack, AskedAgainWhileTheStepHasNothingToShow) {
