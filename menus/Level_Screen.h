@@ -4,6 +4,8 @@
 
 #include "app/scene_layer.h"
 
+struct DishRow;
+
 class Level_Screen : public Screen<Level_Screen> {
 public:
     bool init() override;
@@ -12,11 +14,12 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
 
 private:
-    void startDish(const kk::Ref<kk::Sprite>& dish, void (*reset)(), const char* firstScene);
+    void startDish(const DishRow& dish);
 
-    // Dishes in play order: softy, pizza, burger, tikki, cake ("1.png" to "5.png").
-    kk::Ref<kk::Sprite> dish[6];
-    // Locks by the same index (the softy has none).
-    kk::Ref<kk::Sprite> lock[6];
+    static constexpr int kDishes = 5;
+    // Dishes by their place in the play order, 1 to 5: softy, pizza, burger, tikki, cake.
+    kk::Ref<kk::Sprite> dish[kDishes + 1];
+    // Locks by the same index (the first dish has none).
+    kk::Ref<kk::Sprite> lock[kDishes + 1];
     kk::Ref<kk::Sprite> home_button;
 };

@@ -1,5 +1,6 @@
 #include "menus/Setting_Panel.h"
 
+#include "app/dish_table.h"
 #include "app/game_state.h"
 #include "app/screen_registry.h"
 
@@ -91,24 +92,10 @@ void Setting_Panel::Sound_Method() {
 void Setting_Panel::Refresh_Method() {
     if (!is_panel_open) return;
     playEffect("Selection button.mp3");
-    const char* first = nullptr;
-    switch (Phase_Selection) {
-        case 1: first = "Phase1_Pizza_View"; break;
-        case 2: first = "Phase2_Burger_View"; break;
-        case 3:
-            game::resetCake();
-            first = "Phase3_Cacke_View";
-            break;
-        case 4:
-            game::resetSofty();
-            first = "Phase_4_Softy_Cup_View";
-            break;
-        case 5:
-            game::resetTikki();
-            first = "Phase5_Salmon_Tikki_View";
-            break;
-        default: return;
-    }
-    // A dish whose screens are not in this build yet: the resets still happen.
-    if (auto scene = makeScreen(first)) changeScene(scene);
+    const DishRow* dish = dishNumbered(Phase_Selection);
+    if (!dish)
+        return;
+    if (dish->reset)
+        dish->reset();
+    changeScene(makeScreen(dish->firstScene));
 }

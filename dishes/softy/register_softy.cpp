@@ -1,5 +1,7 @@
 #include "dishes/softy/register_softy.h"
 
+#include "app/dish_table.h"
+#include "app/game_state.h"
 #include "app/screen_registry.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View1.h"
@@ -8,6 +10,8 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View4.h"
 
 void registerSofty() {
+    registerDish({"softy", 4, 1, "1.png", 149, 595, nullptr, "Phase_4_Softy_Cup_View", game::resetSofty,
+                  "Phase_4_Softy_Cup_View1"});
     registerScreenClass<Phase_4_Softy_Cup_View>("Phase_4_Softy_Cup_View");
     registerScreenClass<Phase_4_Softy_Cup_View1>("Phase_4_Softy_Cup_View1");
     registerScreenClass<Phase_4_Softy_Cup_View2>("Phase_4_Softy_Cup_View2");

@@ -1,0 +1,35 @@
+#include "app/dish_table.h"
+
+namespace {
+std::vector<DishRow>& rows() {
+    static std::vector<DishRow> all;
+    return all;
+}
+}  // namespace
+
+// Registering again (every test registers the game afresh) replaces the row.
+void registerDish(const DishRow& row) {
+    for (DishRow& r : rows()) {
+        if (r.number == row.number) {
+            r = row;
+            return;
+        }
+    }
+    rows().push_back(row);
+}
+
+const std::vector<DishRow>& dishRows() { return rows(); }
+
+const DishRow* dishNumbered(int number) {
+    for (const DishRow& r : rows())
+        if (r.number == number)
+            return &r;
+    return nullptr;
+}
+
+const DishRow* dishNamed(const std::string& name) {
+    for (const DishRow& r : rows())
+        if (name == r.name)
+            return &r;
+    return nullptr;
+}
