@@ -26,7 +26,7 @@ struct DishRow {
 };
 
 void registerDish(const DishRow& row);
-// Every dish registered, in the order registered (the play order).
+// Every dish registered, in the order registered.
 const std::vector<DishRow>& dishRows();
 // Null when no dish has that number or name.
 const DishRow* dishNumbered(int number);

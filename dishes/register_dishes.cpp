@@ -6,11 +6,12 @@
 #include "dishes/softy/register_softy.h"
 #include "dishes/tikki/register_tikki.h"
 
-// In the play order of the selection screen.
+// The list of dishes, in the order the selection screen tests their cards (the cake before
+// the tikki); each dish's row gives its place in the play order.
 void registerDishes() {
     registerSofty();
     registerPizza();
     registerBurger();
-    registerTikki();
     registerCake();
+    registerTikki();
 }

@@ -52,7 +52,7 @@ bool Level_Screen::onTouchBegan(const kk::Touch& touch) {
         if (k < 1 || k > kDishes || !hit(dish[k], touch))
             continue;
         if (lock[k] && lock[k]->opacity() != 0)
-            return true;  // still locked
+            continue;  // still locked: the next test may pass
         if (d.number == 2)
             kk::log("burger");
         startDish(d);
