@@ -57,3 +57,10 @@ add_test(NAME monkey.aims_further
 add_test(NAME monkey.through_the_toppings
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
                  Phase1_Pizza_View 2500 28 Phase1_Pizza_View1)
+
+# Broken pictures in a window: the worker that decodes them ahead leaves nothing behind.
+add_test(NAME replay.window_broken_pictures
+         COMMAND ${KK_REPLAY_DIR}/window_broken_pictures.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources)
+set_tests_properties(replay.window_broken_pictures PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
