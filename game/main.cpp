@@ -51,21 +51,33 @@ struct Options {
     long aim = 50;
 };
 
-bool parseSize(const char* s, int& w, int& h) {
-    char x = 0;
-    char tail = 0;
-    if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-}
-
+// Every number on the command line is plain decimal digits: no sign, no spaces, nothing
+// after, so that " 5", "+5" and "5 " are all refused alike.
 bool parseCount(const char* s, long max, long& out) {
-    char* end = nullptr;
-    const long v = std::strtol(s, &end, 10);
-    if (!*s || *end || v < 0 || v > max)
+    long v = 0;
+    if (!*s)
         return false;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9')
+            return false;
+        v = v * 10 + (*s - '0');
+        if (v > max)
+            return false;
+    }
     out = v;
     return true;
+}
+
+bool parseSize(const char* s, int& w, int& h) {
+    const char* x = std::strpbrk(s, "xX");
+    if (!x)
+        return false;
+    long width = 0, height = 0;
+    if (!parseCount(std::string(s, x).c_str(), 8192, width) || !parseCount(x + 1, 8192, height))
+        return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return w >= 64 && h >= 64;
 }
 
 int bad(const std::string& message) {
@@ -118,6 +130,9 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!v || !parseCount(v, 1000000000L, n))
                 return bad(a + " takes a whole number");
+            // No events would only list every screen as never reached.
+            if (a == "--monkey" && n == 0)
+                return bad("--monkey takes a number of events, 1 or more");
             if (a == "--monkey")
                 o.monkey = n;
             else
