@@ -1,10 +1,10 @@
 // Trace strings are JSON whatever bytes they are given: well-formed UTF-8 passes as it is,
 // controls, quotes and any byte that is not UTF-8 are escaped.
+#include "app/trace.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "app/trace.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ TEST(TraceQuote, EveryStringBecomesValidJson) {
         {"plain", "\"plain\""},
         {"say \"hi\" \\ back", "\"say \\\"hi\\\" \\\\ back\""},
         {"tab\tline\n", "\"tab\\u0009line\\u000a\""},
-        {"cr\xc3\xa8me \xe2\x82\xac \xf0\x9f\x8d\xb0", "\"cr\xc3\xa8me \xe2\x82\xac \xf0\x9f\x8d\xb0\""},
+        {"cr\xc3\xa8me \xe2\x82\xac \xf0\x9f\x8d\xb0",
+         "\"cr\xc3\xa8me \xe2\x82\xac \xf0\x9f\x8d\xb0\""},
         {"res\xff", "\"res\\u00ff\""},
         {"\x80 stray", "\"\\u0080 stray\""},
         {"cut \xc3", "\"cut \\u00c3\""},

@@ -65,3 +65,7 @@ add_test(NAME replay.window_broken_pictures
                  ${KK_REPLAY_DIR}/../../resources)
 set_tests_properties(replay.window_broken_pictures PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+add_test(NAME replay.broken_sound_trace
+         COMMAND ${KK_REPLAY_DIR}/broken_sound_trace.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources ${KK_REPLAY_DIR}/menus.replay)
