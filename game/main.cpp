@@ -39,8 +39,9 @@ const char* kUsage =
     "  --list-screens    print every screen class that goto takes\n"
     "  --help, --version\n"
     "Headless with neither a replay nor the monkey runs the first second and stops.\n"
-    "Exit status: 0 success, 1 an expectation failed or the game could not start,\n"
-    "2 bad arguments or a bad script.\n";
+    "Exit status: 0 success; 1 an expectation failed, a shot or the trace could not be\n"
+    "written, the window was closed before the replay or the monkey ended, or the game\n"
+    "could not start; 2 bad arguments or a bad script; 128 + N stopped by signal N.\n";
 
 struct Options {
     int width = 1024, height = 768;
@@ -180,11 +181,15 @@ int main(int argc, char** argv) {
         return backend.get();
     });
 
-    // Ctrl+C and a polite kill end the run at the next frame, with the trace closed.
-    std::signal(SIGINT, [](int) { GameRun::requestStop(); });
-    std::signal(SIGTERM, [](int) { GameRun::requestStop(); });
+    // Ctrl+C, a polite kill and a closed terminal end the run at the next frame, with the
+    // trace closed; the exit status still says a signal ended it.
+    for (const int s : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(s, [](int signal) { GameRun::stopForSignal(signal); });
+    // A trace piped into a reader that has gone is a write error, seen and reported.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int status = 0;
+    bool cutByWindow = false;
     {
         GameRun run(o.trace.empty() ? nullptr : &trace, o.shots);
         if (!run.launch()) {
@@ -205,12 +210,23 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)
             status = run.runInteractive();
-        run.noteExit(GameRun::stopRequested() ? "signal" : "end of run");
+        run.noteExit(run.stopReason() ? run.stopReason() : "end of run");
+        cutByWindow = scripted && run.windowClosed();
     }
     if (!trace.close()) {
         std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
         if (status == 0)
             status = 1;
+    }
+    if (const int signal = GameRun::stopSignal()) {
+        std::fprintf(stderr, "kidskitchen: stopped by %s\n",
+                     signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM");
+        return 128 + signal;
+    }
+    if (cutByWindow && status == 0) {
+        std::fprintf(stderr, "kidskitchen: the window was closed before the %s ended\n",
+                     o.monkey >= 0 ? "monkey" : "replay");
+        status = 1;
     }
     return status;
 }

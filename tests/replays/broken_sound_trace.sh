@@ -10,6 +10,8 @@ trap 'rm -rf "$work"' EXIT
 res="$work/res$(printf '\377')"
 cp -r "$resources" "$res"
 head -c 4096 /dev/urandom > "$res/Selection button.mp3"
+# A picture gone, so that the trace names the folder.
+rm "$res/Cooking.png"
 "$game" --headless --replay "$replay" --resources "$res" --trace "$work/trace" \
   >/dev/null 2>"$work/err"
 got=$?

@@ -38,6 +38,8 @@ add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
 
 add_test(NAME replay.honest_exits COMMAND ${KK_REPLAY_DIR}/honest_exits.sh $<TARGET_FILE:kidskitchen>)
+set_tests_properties(replay.honest_exits PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
 # The whole softy in a window under the sanitizers, leak check on: the sanitizer build
 # can play in a window (the system libraries' known leaks are suppressed by library).
