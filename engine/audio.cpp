@@ -9,8 +9,10 @@
 
 namespace kk {
 
-bool checkSoundFile(const std::string& file) {
-    // The verdict per path, so a sound played a thousand times is read once.
+namespace {
+
+// The verdict per path, so a sound played a thousand times is looked at once.
+bool check(const std::string& file, bool readHeader) {
     static std::map<std::string, bool> checked;
     const std::string path = resourcePath(file);
     const auto found = checked.find(path);
@@ -22,11 +24,21 @@ bool checkSoundFile(const std::string& file) {
              resourceDir().c_str());
         return checked[path] = false;
     }
-    const std::string problem = soundFileProblem(path);
+    const std::string problem = readHeader ? soundFileProblem(path) : "";
     if (!problem.empty())
         warn("missing sound: %s cannot be played (%s %s)", file.c_str(), path.c_str(),
              problem.c_str());
     return checked[path] = problem.empty();
+}
+
+}  // namespace
+
+bool checkSoundFile(const std::string& file) {
+    return check(file, true);
+}
+
+bool checkSoundFileListed(const std::string& file) {
+    return check(file, false);
 }
 
 void SilentAudio::playMusic(const std::string& file, bool) {

@@ -34,5 +34,8 @@ private:
 // True when the sound file exists and starts as a sound does (checked once per path);
 // otherwise logs one line naming it, once.
 bool checkSoundFile(const std::string& file);
+// As checkSoundFile, but only that the file is there: for a platform that fetches and
+// decodes its sounds itself, where the files stand in for their names.
+bool checkSoundFileListed(const std::string& file);
 
 }  // namespace kk

@@ -71,3 +71,10 @@ set_tests_properties(replay.window_broken_pictures PROPERTIES SKIP_RETURN_CODE 7
 add_test(NAME replay.broken_sound_trace
          COMMAND ${KK_REPLAY_DIR}/broken_sound_trace.sh $<TARGET_FILE:kidskitchen>
                  ${KK_REPLAY_DIR}/../../resources ${KK_REPLAY_DIR}/menus.replay)
+
+# The window's close button pressed under a virtual X display, in the middle of a replay,
+# of the monkey, and of play.
+add_test(NAME replay.window_close
+         COMMAND ${KK_REPLAY_DIR}/window_close.sh $<TARGET_FILE:kidskitchen>)
+set_tests_properties(replay.window_close PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
