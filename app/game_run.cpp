@@ -22,14 +22,27 @@ kk::Director& director() {
 }  // namespace
 
 namespace {
-volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_signal = 0;
 }  // namespace
 
-void GameRun::requestStop() {
-    g_stop = 1;
+void GameRun::stopForSignal(int signal) {
+    g_signal = signal;
 }
-bool GameRun::stopRequested() {
-    return g_stop != 0;
+int GameRun::stopSignal() {
+    return g_signal;
+}
+bool GameRun::stopRequested() const {
+    return g_signal != 0 || m_stop != Stop::None;
+}
+const char* GameRun::stopReason() const {
+    if (g_signal != 0)
+        return "signal";
+    switch (m_stop) {
+        case Stop::WindowClosed: return "window closed";
+        case Stop::TraceFailed: return "trace failed";
+        case Stop::None: break;
+    }
+    return nullptr;
 }
 
 GameRun::GameRun(Trace* trace, std::string shotsDir)
@@ -87,6 +100,7 @@ bool GameRun::launch() {
     game::resetGameState();
     AdBridge::calls().clear();
     m_exitNoted = false;
+    m_scriptBackground = false;
     if (m_trace) {
         m_trace->setTime(0);
         m_trace->dumpVariables();
@@ -120,7 +134,10 @@ void GameRun::noteExit(const char* how) {
     m_exitNoted = true;
     if (m_trace) {
         m_trace->setTime(director().time());
-        m_trace->event("exit", std::string("\"how\":") + Trace::quote(how));
+        std::string fields = std::string("\"how\":") + Trace::quote(how);
+        if (g_signal != 0)
+            fields += ",\"signal\":" + std::to_string(g_signal);
+        m_trace->event("exit", fields);
         // A game that ends by itself may be launched again (the monkey); a stopped run not.
         if (stopRequested())
             m_trace->seal();
@@ -135,12 +152,16 @@ void GameRun::frame() {
         m_trace->setTime(director().time());
         traceHands();
         m_trace->checkVariables();
+        // A trace that cannot be written (a closed pipe, a full disk) ends the run: what
+        // it was run for is lost.
+        if (m_trace->failed() && m_stop == Stop::None)
+            m_stop = Stop::TraceFailed;
     }
     if (ended())
         noteExit("game");
     if (stopRequested() && !ended()) {
         director().end();
-        noteExit("signal");
+        noteExit(stopReason());
     }
     if (m_backend->isRealTime()) {
         if (director().isAnimating()) {
@@ -163,8 +184,9 @@ void GameRun::frame() {
         // Closing the window ends the run, a replay or the monkey shown in it too.
         if (!m_backend->pumpEvents(director())) {
             director().end();
-            requestStop();
-            noteExit("window closed");
+            if (m_stop == Stop::None)
+                m_stop = Stop::WindowClosed;
+            noteExit(stopReason());
         } else if (ended()) {
             noteExit("game");
         }
@@ -237,6 +259,29 @@ std::string GameRun::shot(const std::string& name) {
     return "";
 }
 
+void GameRun::waitGameTime(int n) {
+    // Only frames in which the game moved on count: a window minimised meanwhile changes
+    // nothing the script checks. In a background the script asked for, nothing would
+    // bring the game back, so its frames count as they pass.
+    for (int k = 0; k < n && !ended();) {
+        const double before = director().time();
+        frame();
+        if (m_scriptBackground || director().time() > before)
+            ++k;
+    }
+}
+
+int GameRun::cutShort(const ReplayScript& script, int line) const {
+    if (g_signal != 0)
+        return 128 + g_signal;
+    if (m_stop == Stop::WindowClosed) {
+        std::fprintf(stderr, "%s:%d: the window was closed before this line ran\n",
+                     script.file.c_str(), line);
+        return 1;
+    }
+    return m_stop == Stop::TraceFailed ? 1 : 0;
+}
+
 void GameRun::waitForSceneChange() {
     // A fade is a second; a generous bound keeps a stuck director from hanging a test.
     for (int i = 0; i < 100000 && director().isChangingScene() && !ended(); ++i) frame();
@@ -245,7 +290,7 @@ void GameRun::waitForSceneChange() {
 int GameRun::runScript(const ReplayScript& script) {
     for (const ReplayCommand& c : script.commands) {
         if (ended())
-            break;
+            return cutShort(script, c.line);
         const auto& n = c.numbers;
         const std::string& op = c.op;
         auto fingerAt = [&](size_t i) { return n.size() > i ? static_cast<int>(n[i]) : 0; };
@@ -267,15 +312,17 @@ int GameRun::runScript(const ReplayScript& script) {
             drag(designToScreen(n[0], n[1]), designToScreen(n[2], n[3]), n.size() > 4 ? n[4] : 0.5f,
                  0);
         } else if (op == "wait") {
-            frames(framesFor(n[0]));
+            waitGameTime(framesFor(n[0]));
         } else if (op == "back") {
             director().keyReleased(kk::kKeyBack);
             frame();
         } else if (op == "background") {
             m_app->applicationDidEnterBackground();
+            m_scriptBackground = true;
             frame();
         } else if (op == "foreground") {
             m_app->applicationWillEnterForeground();
+            m_scriptBackground = false;
             frame();
         } else if (op == "shot") {
             const std::string problem = shot(c.word);

@@ -44,10 +44,17 @@ public:
 
     kk::Vec2 designToScreen(float x, float y) const;
 
-    // Asks the run to stop at the next frame, whatever drives it (safe from a signal
-    // handler). The window's close button does the same.
-    static void requestStop();
-    static bool stopRequested();
+    // Stops every run at its next frame, whatever drives it, because of `signal` (safe
+    // from a signal handler).
+    static void stopForSignal(int signal);
+    // The signal that stopped the process's runs, or 0.
+    static int stopSignal();
+    // True once a signal, the window's close button or a trace that cannot be written
+    // has stopped this run.
+    bool stopRequested() const;
+    // Why this run was stopped ("signal", "window closed", "trace failed"), or null.
+    const char* stopReason() const;
+    bool windowClosed() const { return m_stop == Stop::WindowClosed; }
     // Writes the trace's exit event, once, however the run ended: the game closing, the
     // window closed, a signal, or the end of a script or of the monkey.
     void noteExit(const char* how);
@@ -61,6 +68,11 @@ private:
     std::string shot(const std::string& name);
     void waitForSceneChange();
     void traceHands();
+    // A script's wait: `frames` frames of game time.
+    void waitGameTime(int frames);
+    // The status of a script stopped before `line`: 128 + the signal, or 1 (said on
+    // standard error when the window was closed); 0 when the game ended by itself.
+    int cutShort(const ReplayScript& script, int line) const;
 
     kk::Backend* m_backend = nullptr;
     Trace* m_trace;
@@ -69,6 +81,9 @@ private:
     std::unique_ptr<AppDelegate> m_app;
     int m_logSink = 0;
     bool m_exitNoted = false;
+    enum class Stop { None, WindowClosed, TraceFailed } m_stop = Stop::None;
+    // The script itself has put the game in the background.
+    bool m_scriptBackground = false;
     // The last frame shown in a window, and the buffer the next one is collected into.
     std::vector<kk::DrawItem> m_items, m_lastItems;
     bool m_presented = false;

@@ -39,19 +39,69 @@ bool Trace::close() {
     return !failed();
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence starting at s[i], or 0 when the bytes there
+// are not one (a stray continuation byte, a cut sequence, an overlong form, a surrogate or
+// a code point past U+10FFFF).
+size_t utf8Length(const std::string& s, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = at(i);
+    size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            low = 0xA0;
+        if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            low = 0x90;
+        if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size() || at(i + 1) < low || at(i + 1) > high)
+        return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+            return 0;
+    return n;
+}
+
+}  // namespace
+
 std::string Trace::quote(const std::string& s) {
     std::string q = "\"";
-    for (unsigned char c : s) {
+    const auto escape = [&q](unsigned char c) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        q += buf;
+    };
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = 1;
         if (c == '"' || c == '\\') {
             q += '\\';
             q += static_cast<char>(c);
         } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            q += buf;
-        } else {
+            escape(c);
+        } else if (c < 0x80) {
             q += static_cast<char>(c);
+        } else if ((n = utf8Length(s, i)) != 0) {
+            q.append(s, i, n);
+        } else {
+            // A byte that is not UTF-8 (a folder named on an older system, say) is written
+            // as the character of its value, so that every line stays valid JSON.
+            escape(c);
+            n = 1;
         }
+        i += n;
     }
     return q + "\"";
 }

@@ -1,22 +1,44 @@
 #include "engine/audio.h"
 
-#include <fstream>
-#include <set>
+#include <filesystem>
+#include <map>
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sound_file.h"
 
 namespace kk {
 
-bool checkSoundFile(const std::string& file) {
-    static std::set<std::string> reported;
+namespace {
+
+// The verdict per path, so a sound played a thousand times is looked at once.
+bool check(const std::string& file, bool readHeader) {
+    static std::map<std::string, bool> checked;
     const std::string path = resourcePath(file);
-    if (!path.empty() && std::ifstream(path, std::ios::binary).good())
-        return true;
-    if (reported.insert(file).second)
+    const auto found = checked.find(path);
+    if (found != checked.end())
+        return found->second;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) {
         warn("missing sound: %s is not in %s (staying silent)", file.c_str(),
              resourceDir().c_str());
-    return false;
+        return checked[path] = false;
+    }
+    const std::string problem = readHeader ? soundFileProblem(path) : "";
+    if (!problem.empty())
+        warn("missing sound: %s cannot be played (%s %s)", file.c_str(), path.c_str(),
+             problem.c_str());
+    return checked[path] = problem.empty();
+}
+
+}  // namespace
+
+bool checkSoundFile(const std::string& file) {
+    return check(file, true);
+}
+
+bool checkSoundFileListed(const std::string& file) {
+    return check(file, false);
 }
 
 void SilentAudio::playMusic(const std::string& file, bool) {

@@ -18,7 +18,7 @@ public:
     virtual void stopAllEffects() = 0;
 };
 
-// Plays nothing; says once per file when a sound file is missing.
+// Plays nothing; says once per file when a sound file is missing or broken.
 class SilentAudio : public Audio {
 public:
     void playMusic(const std::string& file, bool loop) override;
@@ -31,7 +31,11 @@ private:
     int m_nextId = 1;
 };
 
-// True when the sound file exists; otherwise logs one line per file, once.
+// True when the sound file exists and starts as a sound does (checked once per path);
+// otherwise logs one line naming it, once.
 bool checkSoundFile(const std::string& file);
+// As checkSoundFile, but only that the file is there: for a platform that fetches and
+// decodes its sounds itself, where the files stand in for their names.
+bool checkSoundFileListed(const std::string& file);
 
 }  // namespace kk

@@ -41,8 +41,9 @@ const char* kUsage =
     "  --list-screens    print every screen class that goto takes\n"
     "  --help, --version\n"
     "Headless with neither a replay nor the monkey runs the first second and stops.\n"
-    "Exit status: 0 success, 1 an expectation failed or the game could not start,\n"
-    "2 bad arguments or a bad script.\n";
+    "Exit status: 0 success; 1 an expectation failed, a shot or the trace could not be\n"
+    "written, the window was closed before the replay or the monkey ended, or the game\n"
+    "could not start; 2 bad arguments or a bad script; 128 + N stopped by signal N.\n";
 
 struct Options {
     int width = 1024, height = 768;
@@ -53,23 +54,33 @@ struct Options {
     long aim = 50;
 };
 
-bool parseSize(const char* s, int& w, int& h) {
-    char x = 0;
-    char tail = 0;
-    if (std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-}
-
+// Every number on the command line is plain decimal digits: no sign, no spaces, nothing
+// after, so that " 5", "+5" and "5 " are all refused alike.
 bool parseCount(const char* s, long max, long& out) {
-    if (*s < '0' || *s > '9')
-        return false;  // no sign, no space
-    char* end = nullptr;
-    const long v = std::strtol(s, &end, 10);
-    if (!*s || *end || v < 0 || v > max)
+    long v = 0;
+    if (!*s)
         return false;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9')
+            return false;
+        v = v * 10 + (*s - '0');
+        if (v > max)
+            return false;
+    }
     out = v;
     return true;
+}
+
+bool parseSize(const char* s, int& w, int& h) {
+    const char* x = std::strpbrk(s, "xX");
+    if (!x)
+        return false;
+    long width = 0, height = 0;
+    if (!parseCount(std::string(s, x).c_str(), 8192, width) || !parseCount(x + 1, 8192, height))
+        return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return w >= 64 && h >= 64;
 }
 
 int bad(const std::string& message) {
@@ -122,6 +133,9 @@ int main(int argc, char** argv) {
             long n = 0;
             if (!v || !parseCount(v, 1000000000L, n))
                 return bad(a + " takes a whole number");
+            // No events would only list every screen as never reached.
+            if (a == "--monkey" && n == 0)
+                return bad("--monkey takes a number of events, 1 or more");
             if (a == "--monkey")
                 o.monkey = n;
             else if (a == "--child")
@@ -174,11 +188,15 @@ int main(int argc, char** argv) {
         return backend.get();
     });
 
-    // Ctrl+C and a polite kill end the run at the next frame, with the trace closed.
-    std::signal(SIGINT, [](int) { GameRun::requestStop(); });
-    std::signal(SIGTERM, [](int) { GameRun::requestStop(); });
+    // Ctrl+C, a polite kill and a closed terminal end the run at the next frame, with the
+    // trace closed; the exit status still says a signal ended it.
+    for (const int s : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(s, [](int signal) { GameRun::stopForSignal(signal); });
+    // A trace piped into a reader that has gone is a write error, seen and reported.
+    std::signal(SIGPIPE, SIG_IGN);
 
     int status = 0;
+    bool cutByWindow = false;
     {
         GameRun run(o.trace.empty() ? nullptr : &trace, o.shots);
         if (!run.launch()) {
@@ -201,12 +219,23 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)
             status = run.runInteractive();
-        run.noteExit(GameRun::stopRequested() ? "signal" : "end of run");
+        run.noteExit(run.stopReason() ? run.stopReason() : "end of run");
+        cutByWindow = scripted && run.windowClosed();
     }
     if (!trace.close()) {
         std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
         if (status == 0)
             status = 1;
+    }
+    if (const int signal = GameRun::stopSignal()) {
+        std::fprintf(stderr, "kidskitchen: stopped by %s\n",
+                     signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM");
+        return 128 + signal;
+    }
+    if (cutByWindow && status == 0) {
+        std::fprintf(stderr, "kidskitchen: the window was closed before the %s ended\n",
+                     o.monkey >= 0 ? "monkey" : "replay");
+        status = 1;
     }
     return status;
 }

@@ -37,7 +37,11 @@ DecodedPicture decodePicture(const std::string& path) {
 }
 
 PicturePreloader::PicturePreloader(std::vector<std::string> pictures)
-    : m_pictures(std::move(pictures)), m_worker([this] { run(); }) {}
+    : m_pictures(std::move(pictures)), m_worker([this] {
+          run();
+          // SDL keeps an error message per thread and frees it only for threads it made.
+          SDL_TLSCleanup();
+      }) {}
 
 PicturePreloader::~PicturePreloader() {
     m_stop = true;

@@ -10,6 +10,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/sdl/picture_preloader.h"
+#include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/touch.h"
@@ -315,9 +316,11 @@ bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::stri
                                   shot->pitch) == 0;
         SDL_SetRenderTarget(m_renderer, nullptr);
     }
-    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-        warn("cannot write the screenshot %s: %s", path.c_str(), IMG_GetError());
-        ok = false;
+    if (ok) {
+        const std::string problem = savePng(shot, path);
+        if (!problem.empty())
+            warn("%s", problem.c_str());
+        ok = problem.empty();
     }
     if (shot) SDL_FreeSurface(shot);
     SDL_DestroyTexture(target);

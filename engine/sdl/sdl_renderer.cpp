@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
+#include "engine/sdl/png_file.h"
 
 namespace kk::sdl {
 
@@ -224,11 +225,10 @@ bool SurfaceRenderer::writePng(const std::vector<DrawItem>& items, Size screen,
         return false;
     m_draw->draw(items, screen);
     SDL_RenderFlush(m_renderer);
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
-        log("Cannot write %s: %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+    const std::string problem = savePng(m_surface, path);
+    if (!problem.empty())
+        warn("%s", problem.c_str());
+    return problem.empty();
 }
 
 }  // namespace kk::sdl

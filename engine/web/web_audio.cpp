@@ -17,7 +17,7 @@ EM_JS(void, kk_js_audio_hold, (int hold), { KK.audio.hold(!!hold); });
 namespace kk::web {
 
 void PageAudio::playMusic(const std::string& file, bool loop) {
-    if (!checkSoundFile(file)) {
+    if (!checkSoundFileListed(file)) {
         // The music playing is replaced all the same, as on the desktop.
         kk_js_music("", 0);
         return;
@@ -31,7 +31,7 @@ void PageAudio::setMusicVolume(float volume) {
 
 int PageAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                           float gain) {
-    if (!checkSoundFile(file))
+    if (!checkSoundFileListed(file))
         return 0;
     const int id = m_nextId++;
     kk_js_effect(id, resourcePath(file).c_str(), loop, pitch, pan, gain);

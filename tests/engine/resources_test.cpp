@@ -83,5 +83,56 @@ TEST_F(MissingFileTest, MissingSoundStaysSilentWithOneLine) {
     EXPECT_NE(lines[0].find("no_such_sizzle.mp3"), std::string::npos);
 }
 
+TEST_F(MissingFileTest, ASoundThatIsNotOneIsNamedOnceWithoutADevice) {
+    // What a window's decoder would refuse is refused here too, from the first bytes.
+    const std::string dir = ::testing::TempDir() + "kk_bad_sounds_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir + "/folder.mp3");
+    std::ofstream(dir + "/empty.mp3").close();
+    std::ofstream(dir + "/noise.mp3") << "random bytes, nothing a decoder could play";
+    // A tag with nothing playable after it, and a tag in front of a real frame.
+    std::ofstream(dir + "/tag_only.mp3", std::ios::binary)
+        << std::string("ID3\3\0\0\0\0\0\0", 10) << "xxxx";
+    std::ofstream(dir + "/tagged.mp3", std::ios::binary)
+        << std::string("ID3\3\0\0\0\0\0\4", 10) << "TAGS" << std::string("\xff\xfb\x70\xc4", 4);
+    std::ofstream(dir + "/plain.mp3", std::ios::binary) << std::string("\xff\xfb\xa0\x44", 4);
+    std::ofstream(dir + "/reserved_rate.mp3", std::ios::binary)
+        << std::string("\xff\xfb\xac\x44", 4);
+    std::ofstream(dir + "/plain.wav", std::ios::binary) << std::string("RIFF\0\0\0\0WAVEfmt ", 16);
+    std::ofstream(dir + "/plain.ogg", std::ios::binary) << "OggS" << std::string(24, '\0');
+    setResourceDir(dir);
+    Audio& audio = Director::instance().audio();
+    struct Row {
+        const char* file;
+        const char* why;  // "" when it plays
+    };
+    const Row rows[] = {
+        {"folder.mp3", "is a folder"},
+        {"empty.mp3", "is empty"},
+        {"noise.mp3", "is not an MP3"},
+        {"tag_only.mp3", "is not an MP3"},
+        {"reserved_rate.mp3", "is not an MP3"},
+        {"tagged.mp3", ""},
+        {"plain.mp3", ""},
+        {"plain.wav", ""},
+        {"plain.ogg", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        lines.clear();
+        const bool plays = *r.why == 0;
+        EXPECT_EQ(audio.playEffect(r.file, false, 1, 0, 1) != 0, plays);
+        audio.playMusic(r.file, true);
+        EXPECT_EQ(audio.playEffect(r.file, true, 1, 0, 1) != 0, plays);
+        if (plays) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find(r.file), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find(r.why), std::string::npos) << lines[0];
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace kk

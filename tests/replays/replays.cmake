@@ -15,6 +15,7 @@ foreach(replay ${replays})
 endforeach()
 
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
+add_test(NAME replay.bad_options COMMAND ${KK_REPLAY_DIR}/bad_options.sh $<TARGET_FILE:kidskitchen>)
 # In 400 events the aiming monkey goes back to where it has been twice.
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
 
@@ -37,6 +38,8 @@ add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
 
 add_test(NAME replay.honest_exits COMMAND ${KK_REPLAY_DIR}/honest_exits.sh $<TARGET_FILE:kidskitchen>)
+set_tests_properties(replay.honest_exits PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
 # The whole softy in a window under the sanitizers, leak check on: the sanitizer build
 # can play in a window (the system libraries' known leaks are suppressed by library).
@@ -70,3 +73,21 @@ foreach(size 1024x768 1280x720)
     set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
   endforeach()
 endforeach()
+
+# Broken pictures in a window: the worker that decodes them ahead leaves nothing behind.
+add_test(NAME replay.window_broken_pictures
+         COMMAND ${KK_REPLAY_DIR}/window_broken_pictures.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources)
+set_tests_properties(replay.window_broken_pictures PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+add_test(NAME replay.broken_sound_trace
+         COMMAND ${KK_REPLAY_DIR}/broken_sound_trace.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources ${KK_REPLAY_DIR}/menus.replay)
+
+# The window's close button pressed under a virtual X display, in the middle of a replay,
+# of the monkey, and of play.
+add_test(NAME replay.window_close
+         COMMAND ${KK_REPLAY_DIR}/window_close.sh $<TARGET_FILE:kidskitchen>)
+set_tests_properties(replay.window_close PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")

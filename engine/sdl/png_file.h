@@ -1,0 +1,15 @@
+// Screenshots written whole or not at all. Private to the SDL backend.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace kk::sdl {
+
+// Writes `surface` to `path` as a PNG. "" when every byte reached the file; otherwise the
+// reason, with the file named (a full disk, a folder that cannot be written), and no
+// partial file is left behind.
+std::string savePng(SDL_Surface* surface, const std::string& path);
+
+}  // namespace kk::sdl
