@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
             // No events would only list every screen as never reached.
             if (a == "--monkey" && n == 0)
                 return bad("--monkey takes a number of events, 1 or more");
+            if (a == "--child" && n == 0)
+                return bad("--child takes a number of steps, 1 or more");
             if (a == "--monkey")
                 o.monkey = n;
             else if (a == "--child")

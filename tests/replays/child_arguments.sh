@@ -25,5 +25,5 @@ refused "takes a whole number" --child 99999999999
 refused "takes a whole number" --child 5 --seed -1
 refused "takes a whole number" --child 5 --seed " 1"
 refused "do not go together" --child 5 --monkey 5
-"$game" --headless --child 0 --seed 3 2>/dev/null || { echo "--child 0 failed"; status=1; }
+refused "1 or more" --child 0 --seed 3
 exit $status
