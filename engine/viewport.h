@@ -4,10 +4,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/geometry.h"
 
 namespace kk {
+
+// The bars beside the game when the screen's shape differs from the game's: the kitchen's
+// cream, so they read as part of the kitchen rather than a frame around it.
+struct Rgb {
+    unsigned char r, g, b;
+};
+constexpr Rgb kLetterbox{255, 244, 224};
 
 struct Viewport {
     float scale = 1;
@@ -41,6 +49,20 @@ inline Size fitInside(Size want, Size room) {
         return want;
     const float s = std::min(room.width / want.width, room.height / want.height);
     return {std::max(1.0f, want.width * s), std::max(1.0f, want.height * s)};
+}
+
+// The game's screen in a room of any shape: the room itself when its shape lies between
+// 4:3 and 16:9, else the largest part of it in the nearer of the two (a phone's 19.5:9 gives
+// 16:9 with bars beside, a square window 4:3 with bars above and below). Whole points.
+inline Size screenShapeWithin(Size room) {
+    const float w = std::floor(room.width), h = std::floor(room.height);
+    if (w <= 0 || h <= 0)
+        return {w, h};
+    if (w * 9 > h * 16)
+        return {std::floor(h * 16 / 9), h};
+    if (w * 3 < h * 4)
+        return {w, std::floor(w * 3 / 4)};
+    return {w, h};
 }
 
 }  // namespace kk

@@ -218,11 +218,23 @@ bool SurfaceRenderer::ensureSize(int width, int height) {
 
 bool SurfaceRenderer::writePng(const std::vector<DrawItem>& items, Size screen,
                                const std::string& path) {
-    const int width = static_cast<int>(std::ceil(screen.width));
-    const int height = static_cast<int>(std::ceil(screen.height));
+    return writeFramedPng(items, screen, {}, path);
+}
+
+bool SurfaceRenderer::writeFramedPng(const std::vector<DrawItem>& items, Size screen, Size room,
+                                     const std::string& path) {
+    const bool framed = room.width > 0 && room.height > 0;
+    const Size picture = framed ? room : screen;
+    const int width = static_cast<int>(std::ceil(picture.width));
+    const int height = static_cast<int>(std::ceil(picture.height));
     if (width <= 0 || height <= 0 || !ensureSize(width, height))
         return false;
-    m_draw->draw(items, screen);
+    if (framed) {
+        const SDL_Rect area = pixelArea(Viewport::fit(screen, picture));
+        m_draw->draw(items, screen, &area, {kLetterbox.r, kLetterbox.g, kLetterbox.b, 255});
+    } else {
+        m_draw->draw(items, screen);
+    }
     SDL_RenderFlush(m_renderer);
     if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
         log("Cannot write %s: %s", path.c_str(), IMG_GetError());

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/backend.h"
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "engine/viewport.h"
 
 namespace kk::sdl {
 
@@ -47,6 +49,13 @@ private:
     std::vector<Slot> m_slots;  // by PictureId::index()
 };
 
+// Where a fit puts the game, in whole output pixels (the window and the framed
+// screenshots round it the same way).
+inline SDL_Rect pixelArea(const Viewport& v) {
+    return {static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
+            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+}
+
 }  // namespace kk::sdl
 
 namespace kk::sdl {
@@ -62,6 +71,8 @@ public:
     // One pixel per point.
     bool writePng(const std::vector<DrawItem>& items, Size screen,
                   const std::string& path) override;
+    bool writeFramedPng(const std::vector<DrawItem>& items, Size screen, Size room,
+                        const std::string& path) override;
 
 private:
     bool ensureSize(int width, int height);
