@@ -24,8 +24,7 @@ constexpr int kMouseTouch = 0;
 constexpr int kFirstFingerTouch = 1;
 // The pointer hides when it has not moved for this long (a child's hand is on the screen).
 constexpr Uint64 kPointerRestMs = 3000;
-// The bars beside the game when the window's shape differs: the kitchen's cream.
-constexpr SDL_Color kBars{255, 244, 224, 255};
+constexpr SDL_Color kBars{kLetterbox.r, kLetterbox.g, kLetterbox.b, 255};
 // A picture is made into a texture between frames only while this much of the frame is
 // left (a background takes a few milliseconds).
 constexpr Uint64 kWarmUpMarginMs = 8;
@@ -39,7 +38,8 @@ public:
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
           m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
-          m_mixer(MixerAudio::open()) {}
+          m_mixer(MixerAudio::open()),
+          m_touchFit(Viewport::fit(m_points, windowSize())) {}
 
     ~WindowBackend() override {
         // Everything made from SDL goes before SDL itself.
@@ -63,15 +63,8 @@ public:
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(m_renderer, &w, &h);
-        const Viewport v =
-            Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h)));
-        const SDL_Rect area{
-            static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
-            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
-        m_draw->draw(items, m_points, &area, kBars);
-        SDL_RenderPresent(m_renderer);
+        m_shown = items;
+        repaint();
     }
 
     void waitForNextFrame(double interval) override;
@@ -93,9 +86,9 @@ private:
         SDL_GetWindowSize(m_window, &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
-    Vec2 fromWindow(float x, float y) const {
-        return Viewport::fit(m_points, windowSize()).toGame(x, y, m_points);
-    }
+    // Through the fit of the frame on the screen, not the window's latest size: a touch
+    // lands on what the child sees.
+    Vec2 fromWindow(float x, float y) const { return m_touchFit.toGame(x, y, m_points); }
     Vec2 fromWindow(int x, int y) const {
         return fromWindow(static_cast<float>(x), static_cast<float>(y));
     }
@@ -123,6 +116,7 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
     void handleWindow(const SDL_WindowEvent& e, Director& director);
+    void repaint();
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
 
@@ -143,6 +137,10 @@ private:
     Uint64 m_nextFrame = 0;
     Uint64 m_lastMotion = SDL_GetTicks64();
     bool m_pointerShown = true;
+    // The frame on the screen, drawn again when the window system has lost it or the
+    // window changed size, and the fit it was drawn with.
+    std::vector<DrawItem> m_shown;
+    Viewport m_touchFit;
 };
 
 bool WindowBackend::pumpEvents(Director& director) {
@@ -177,7 +175,12 @@ bool WindowBackend::pumpEvents(Director& director) {
                 break;
             case SDL_WINDOWEVENT: handleWindow(e.window, director); break;
             case SDL_APP_DIDENTERBACKGROUND: goToBackground(director); break;
-            case SDL_APP_DIDENTERFOREGROUND: comeToForeground(director); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                comeToForeground(director);
+                repaint();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: repaint(); break;
             default: break;
         }
     }
@@ -237,9 +240,28 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_HIDDEN: goToBackground(director); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: comeToForeground(director); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            comeToForeground(director);
+            repaint();
+            break;
+        // A resting game draws nothing new by itself: the frame is fitted again at once,
+        // before any touch that follows in the queue is mapped.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaint(); break;
         default: break;
     }
+}
+
+void WindowBackend::repaint() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const SDL_Rect area =
+        pixelArea(Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h))));
+    m_draw->draw(m_shown, m_points, &area, kBars);
+    SDL_RenderPresent(m_renderer);
+    m_touchFit = Viewport::fit(m_points, windowSize());
 }
 
 void WindowBackend::goToBackground(Director& director) {
@@ -346,7 +368,7 @@ void WindowBackend::restUntilNextFrame(double interval) {
 
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
+std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title,
                                              bool fullscreen) {
     // A mouse is a mouse; finger events made up from it would be delivered twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -364,20 +386,16 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
+    // Full screen, asked for at the start or with F11, shows the same game: its shape is
+    // fixed here and the display's own shape only adds bars.
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-    Size opening = points;
-    SDL_DisplayMode desktop;
-    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        // The game takes the display's shape, as it would on a tablet of that shape.
-        points = Size(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
-        opening = points;
+    if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-            opening =
-                fitInside(points, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
-    }
+    const Size points = screenShapeWithin(room);
+    Size opening = room;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        opening = fitInside(room, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
     const int w = static_cast<int>(opening.width + 0.5f);
     const int h = static_cast<int>(opening.height + 0.5f);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
