@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
+#include "engine/sdl/placeholder_picture.h"
 
 namespace kk::sdl {
 
@@ -59,14 +60,26 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
             s.opaque = decoded.opaque;
             s.texture = textureFrom(m_renderer, decoded.surface);
         }
-        // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was.
-        if (!s.texture)
-            warn("missing picture: %s cannot be decoded (%s: %s); it stays invisible",
-                 picture.c_str(), path.c_str(), SDL_GetError());
+        if (!s.texture) {
+            // A truncated or broken file gets past the header check; the decoder's reason
+            // alone would not say which picture it was. A file without a readable header
+            // has been named already, by the picture sizes.
+            auto& cache = PictureCache::instance();
+            if (!cache.isMissing(picture))
+                warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a "
+                     "plain box",
+                     picture.c_str(), path.c_str(), SDL_GetError());
+            s.texture = placeholder(cache.size(picture));
+        }
     }
     opaque = s.opaque;
     return s.texture;
+}
+
+SDL_Texture* Renderer::placeholder(Size size) {
+    SDL_Surface* box = makePlaceholderSurface(static_cast<int>(std::lround(size.width)),
+                                              static_cast<int>(std::lround(size.height)));
+    return box ? textureFrom(m_renderer, box) : nullptr;
 }
 
 bool Renderer::warmUp(int count) {

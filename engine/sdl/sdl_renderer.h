@@ -40,8 +40,10 @@ private:
         bool opaque = false;  // no pixel lets the background through
     };
     Slot& slot(PictureId picture);
-    // Null when the picture cannot be loaded (said once by name; nothing is drawn).
+    // A file that is there but cannot be decoded gets a plain box of its size (said once by
+    // name). Null only when SDL cannot make a texture at all.
     SDL_Texture* texture(PictureId picture, bool& opaque);
+    SDL_Texture* placeholder(Size size);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
 
     SDL_Renderer* m_renderer;
