@@ -60,17 +60,15 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
             s.opaque = decoded.opaque;
             s.texture = textureFrom(m_renderer, decoded.surface);
         }
-        if (!s.texture) {
-            // A truncated or broken file gets past the header check; the decoder's reason
-            // alone would not say which picture it was. A file without a readable header
-            // has been named already, by the picture sizes.
-            auto& cache = PictureCache::instance();
-            if (!cache.isMissing(picture))
-                warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a "
-                     "plain box",
-                     picture.c_str(), path.c_str(), SDL_GetError());
+        // A truncated or broken file gets past the header check; the decoder's reason alone
+        // would not say which picture it was. Missing files, and files without a readable
+        // header, have been named already by the picture sizes.
+        auto& cache = PictureCache::instance();
+        if (!s.texture && !cache.isMissing(picture))
+            warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a plain box",
+                 picture.c_str(), path.c_str(), SDL_GetError());
+        if (!s.texture && (!cache.isMissing(picture) || cache.isUnreadable(picture)))
             s.texture = placeholder(cache.size(picture));
-        }
     }
     opaque = s.opaque;
     return s.texture;
