@@ -51,18 +51,17 @@ inline Size fitInside(Size want, Size room) {
     return {std::max(1.0f, want.width * s), std::max(1.0f, want.height * s)};
 }
 
-// The game's screen in a room of any shape: the room itself when its shape lies between
-// 4:3 and 16:9, else the largest part of it in the nearer of the two (a phone's 19.5:9 gives
-// 16:9 with bars beside, a square window 4:3 with bars above and below). Whole points.
+// The game's screen inside `room`: the largest size whose shape lies between 4:3 and 16:9
+// (room itself when it does), so that no screen is stretched wider or narrower than the
+// pictures were drawn for. A wider room gets bars at the sides, a narrower one above and below.
 inline Size screenShapeWithin(Size room) {
-    const float w = std::floor(room.width), h = std::floor(room.height);
-    if (w <= 0 || h <= 0)
-        return {w, h};
-    if (w * 9 > h * 16)
-        return {std::floor(h * 16 / 9), h};
-    if (w * 3 < h * 4)
-        return {w, std::floor(w * 3 / 4)};
-    return {w, h};
+    if (room.width <= 0 || room.height <= 0)
+        return room;
+    if (room.width * 9 > room.height * 16)
+        return {std::floor(room.height * 16 / 9), room.height};
+    if (room.width * 3 < room.height * 4)
+        return {room.width, std::floor(room.width * 3 / 4)};
+    return room;
 }
 
 }  // namespace kk
