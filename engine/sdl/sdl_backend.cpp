@@ -24,6 +24,7 @@ constexpr int kMouseTouch = 0;
 constexpr int kFirstFingerTouch = 1;
 // The pointer hides when it has not moved for this long (a child's hand is on the screen).
 constexpr Uint64 kPointerRestMs = 3000;
+// The bars beside the game when the window's shape differs: the kitchen's cream.
 constexpr SDL_Color kBars{kLetterbox.r, kLetterbox.g, kLetterbox.b, 255};
 // A picture is made into a texture between frames only while this much of the frame is
 // left (a background takes a few milliseconds).
@@ -38,8 +39,7 @@ public:
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
           m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
-          m_mixer(MixerAudio::open()),
-          m_touchFit(Viewport::fit(m_points, windowSize())) {}
+          m_mixer(MixerAudio::open()) {}
 
     ~WindowBackend() override {
         // Everything made from SDL goes before SDL itself.
@@ -64,7 +64,16 @@ public:
 
     void present(const std::vector<DrawItem>& items) override {
         m_shown = items;
-        repaint();
+        m_touchFit = Viewport::fit(m_points, windowSize());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        const Viewport v =
+            Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h)));
+        const SDL_Rect area{
+            static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
+            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+        m_draw->draw(items, m_points, &area, kBars);
+        SDL_RenderPresent(m_renderer);
     }
 
     void waitForNextFrame(double interval) override;
@@ -116,7 +125,8 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
     void handleWindow(const SDL_WindowEvent& e, Director& director);
-    void repaint();
+    // The frame shown, once more: a resting game presents nothing new by itself.
+    void repaint() { present(m_shown); }
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
 
@@ -140,7 +150,7 @@ private:
     // The frame on the screen, drawn again when the window system has lost it or the
     // window changed size, and the fit it was drawn with.
     std::vector<DrawItem> m_shown;
-    Viewport m_touchFit;
+    Viewport m_touchFit = Viewport::fit(m_points, windowSize());
 };
 
 bool WindowBackend::pumpEvents(Director& director) {
@@ -252,16 +262,6 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaint(); break;
         default: break;
     }
-}
-
-void WindowBackend::repaint() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    const SDL_Rect area =
-        pixelArea(Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h))));
-    m_draw->draw(m_shown, m_points, &area, kBars);
-    SDL_RenderPresent(m_renderer);
-    m_touchFit = Viewport::fit(m_points, windowSize());
 }
 
 void WindowBackend::goToBackground(Director& director) {

@@ -61,8 +61,8 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
             s.texture = textureFrom(m_renderer, decoded.surface);
         }
         // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was. Missing files, and files without a readable
-        // header, have been named already by the picture sizes.
+        // would not say which picture it was; a box of its size stands in for it. Missing
+        // files, and files without a readable header, were named by the picture sizes.
         auto& cache = PictureCache::instance();
         if (!s.texture && !cache.isMissing(picture))
             warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a plain box",
