@@ -11,6 +11,7 @@
 
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
+#include "app/picture_sizes.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -95,6 +96,7 @@ GameRun::~GameRun() {
 }
 
 bool GameRun::launch() {
+    expectPictureSizes();
     director().reset();
     director().setAudioOverride(&m_audio);
     game::resetGameState();

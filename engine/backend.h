@@ -19,6 +19,13 @@ public:
     virtual ~OffscreenRenderer() = default;
     virtual bool writePng(const std::vector<DrawItem>& items, Size screen,
                           const std::string& path) = 0;
+    // As writePng, in a picture of `room`'s size with the screen fitted in its middle and
+    // bars in the letterbox colour around it (as a window of that size shows it).
+    virtual bool writeFramedPng(const std::vector<DrawItem>& items, Size screen, Size room,
+                                const std::string& path) {
+        (void)room;
+        return writePng(items, screen, path);
+    }
 };
 
 class Backend {

@@ -75,16 +75,19 @@ PictureId PictureCache::intern(const std::string& name) {
 const PictureEntry& PictureCache::reread(PictureEntry& e) {
     e.readIn = m_generation;
     e.missing = false;
+    e.unreadable = false;
     int w = 0, h = 0;
     const std::string path = resourcePath(e.name);
     if (!path.empty() && readPngSize(path, w, h)) {
         e.size = Size(static_cast<float>(w), static_cast<float>(h));
     } else {
         e.missing = true;
-        e.size = Size(kPlaceholderSize, kPlaceholderSize);
-        const bool there = !path.empty() && std::ifstream(path, std::ios::binary).good();
-        if (there)
-            warn("missing picture: %s is not a PNG picture (%s); it stays invisible",
+        const auto expected = m_expected.find(e.name);
+        e.size = expected != m_expected.end() ? expected->second
+                                              : Size(kPlaceholderSize, kPlaceholderSize);
+        e.unreadable = !path.empty() && std::ifstream(path, std::ios::binary).good();
+        if (e.unreadable)
+            warn("missing picture: %s is not a PNG picture (%s); it is drawn as a plain box",
                  e.name.c_str(), path.c_str());
         else
             warn("missing picture: %s is not in %s; it stays invisible", e.name.c_str(),

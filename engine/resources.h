@@ -15,7 +15,7 @@ void setResourceDir(const std::string& dir);
 const std::string& resourceDir();
 std::string resourcePath(const std::string& file);
 
-// Size of a picture's box when it is missing or unreadable (it is not drawn).
+// Size of a picture's box when it is missing or unreadable and no size is expected for it.
 constexpr float kPlaceholderSize = 64;
 
 struct PictureEntry;
@@ -53,6 +53,7 @@ struct PictureEntry {
     size_t index = 0;
     Size size;
     bool missing = false;
+    bool unreadable = false;  // missing, though a file of that name is there
     unsigned readIn = 0;  // the cache's generation the size was read in (0: never)
 };
 
@@ -66,6 +67,12 @@ public:
     bool isMissing(PictureId picture) { return read(picture).missing; }
     Size size(const std::string& picture) { return size(PictureId(picture)); }
     bool isMissing(const std::string& picture) { return isMissing(PictureId(picture)); }
+    // A missing picture whose file is there but is not a PNG picture: a backend that can
+    // draws a plain box in its place, so what it stands for can be found.
+    bool isUnreadable(PictureId picture) { return read(picture).unreadable; }
+    // The size a missing or unreadable picture gets instead of the placeholder size: the
+    // size the game's gestures were worked out for.
+    void expectSize(const std::string& picture, Size size) { m_expected[picture] = size; }
     // Sizes are read again (and missing pictures reported again) from here on; handles
     // stay valid.
     void clear() { ++m_generation; }
@@ -84,6 +91,7 @@ private:
     PictureEntry m_empty;
     std::deque<PictureEntry> m_entries;  // never moved: handles point into it
     std::unordered_map<std::string, PictureEntry*> m_byName;
+    std::unordered_map<std::string, Size> m_expected;
     unsigned m_generation = 1;
 };
 

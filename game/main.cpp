@@ -17,15 +17,19 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/viewport.h"
 #include "menus/register_menus.h"
 
 namespace {
 
+const char* const kWindowTitle = "Kids Kitchen";
+
 const char* kUsage =
     "Usage: kidskitchen [options]\n"
-    "  --size WxH        the game's screen size in points (default 1024x768); the window\n"
-    "                    opens at that size, or smaller when the display is smaller\n"
-    "  --fullscreen      full screen at the display's size (F11 or Alt+Enter toggle it)\n"
+    "  --size WxH        the window's size (default 1024x768), or smaller when the display\n"
+    "                    is smaller; the game's screen is the part of it between 4:3 and\n"
+    "                    16:9, with bars around it (headless: the screenshots' size)\n"
+    "  --fullscreen      start in full screen (F11 or Alt+Enter toggle it), letterboxed\n"
     "  --resources DIR   where the pictures and sounds are (also KIDSKITCHEN_RESOURCES)\n"
     "  --headless        no window; virtual time runs as fast as possible\n"
     "  --replay FILE     play a replay script\n"
@@ -158,7 +162,10 @@ int main(int argc, char** argv) {
     const ResourceSearch found =
         findResources(o.resources, std::getenv("KIDSKITCHEN_RESOURCES"), executableDir(argv[0]));
     if (found.dir.empty()) {
-        std::fprintf(stderr, "kidskitchen: %s\n", found.error.c_str());
+        const std::string words = "kidskitchen: " + found.error;
+        std::fprintf(stderr, "%s\n", words.c_str());
+        if (!o.headless)
+            kk::sdl::showProblemBox(kWindowTitle, words);
         return 1;
     }
     kk::setResourceDir(found.dir);
@@ -179,14 +186,19 @@ int main(int argc, char** argv) {
     if (o.verbose)
         kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
 
+    // The size asked for is the room; the game's screen is the part of it of a shape the
+    // game is laid out for, with bars around it.
     const kk::Size size(static_cast<float>(o.width), static_cast<float>(o.height));
     std::unique_ptr<kk::Backend> backend;
     kk::Director::instance().setViewFactory([&](const std::string& name) -> kk::Backend* {
-        if (o.headless)
-            backend =
-                std::make_unique<kk::HeadlessBackend>(size, kk::sdl::createOffscreenRenderer());
-        else
-            backend = kk::sdl::createWindowBackend(size, name, o.fullscreen);
+        if (o.headless) {
+            backend = std::make_unique<kk::HeadlessBackend>(
+                kk::screenShapeWithin(size), kk::sdl::createOffscreenRenderer(), size);
+        } else {
+            // A parent looks for the game's name on the window; the view keeps its own.
+            kk::log("View %s in the window %s", name.c_str(), kWindowTitle);
+            backend = kk::sdl::createWindowBackend(size, kWindowTitle, o.fullscreen);
+        }
         return backend.get();
     });
 

@@ -26,7 +26,7 @@ constexpr int kFirstFingerTouch = 1;
 // The pointer hides when it has not moved for this long (a child's hand is on the screen).
 constexpr Uint64 kPointerRestMs = 3000;
 // The bars beside the game when the window's shape differs: the kitchen's cream.
-constexpr SDL_Color kBars{255, 244, 224, 255};
+constexpr SDL_Color kBars{kLetterbox.r, kLetterbox.g, kLetterbox.b, 255};
 // A picture is made into a texture between frames only while this much of the frame is
 // left (a background takes a few milliseconds).
 constexpr Uint64 kWarmUpMarginMs = 8;
@@ -64,6 +64,8 @@ public:
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
+        m_shown = items;
+        m_touchFit = Viewport::fit(m_points, windowSize());
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(m_renderer, &w, &h);
         const Viewport v =
@@ -94,9 +96,9 @@ private:
         SDL_GetWindowSize(m_window, &w, &h);
         return {static_cast<float>(w), static_cast<float>(h)};
     }
-    Vec2 fromWindow(float x, float y) const {
-        return Viewport::fit(m_points, windowSize()).toGame(x, y, m_points);
-    }
+    // Through the fit of the frame on the screen, not the window's latest size: a touch
+    // lands on what the child sees.
+    Vec2 fromWindow(float x, float y) const { return m_touchFit.toGame(x, y, m_points); }
     Vec2 fromWindow(int x, int y) const {
         return fromWindow(static_cast<float>(x), static_cast<float>(y));
     }
@@ -124,6 +126,8 @@ private:
     void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
     void handleWindow(const SDL_WindowEvent& e, Director& director);
+    // The frame shown, once more: a resting game presents nothing new by itself.
+    void repaint() { present(m_shown); }
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
 
@@ -144,6 +148,10 @@ private:
     Uint64 m_nextFrame = 0;
     Uint64 m_lastMotion = SDL_GetTicks64();
     bool m_pointerShown = true;
+    // The frame on the screen, drawn again when the window system has lost it or the
+    // window changed size, and the fit it was drawn with.
+    std::vector<DrawItem> m_shown;
+    Viewport m_touchFit = Viewport::fit(m_points, windowSize());
 };
 
 bool WindowBackend::pumpEvents(Director& director) {
@@ -178,7 +186,12 @@ bool WindowBackend::pumpEvents(Director& director) {
                 break;
             case SDL_WINDOWEVENT: handleWindow(e.window, director); break;
             case SDL_APP_DIDENTERBACKGROUND: goToBackground(director); break;
-            case SDL_APP_DIDENTERFOREGROUND: comeToForeground(director); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                comeToForeground(director);
+                repaint();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: repaint(); break;
             default: break;
         }
     }
@@ -238,7 +251,16 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_HIDDEN: goToBackground(director); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: comeToForeground(director); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            comeToForeground(director);
+            repaint();
+            break;
+        // A resting game draws nothing new by itself: the frame is fitted again at once,
+        // before any touch that follows in the queue is mapped.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaint(); break;
         default: break;
     }
 }
@@ -349,7 +371,7 @@ void WindowBackend::restUntilNextFrame(double interval) {
 
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
+std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title,
                                              bool fullscreen) {
     // A mouse is a mouse; finger events made up from it would be delivered twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -367,20 +389,16 @@ std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& tit
         SDL_Quit();
         return nullptr;
     }
+    // Full screen, asked for at the start or with F11, shows the same game: its shape is
+    // fixed here and the display's own shape only adds bars.
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
-    Size opening = points;
-    SDL_DisplayMode desktop;
-    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        // The game takes the display's shape, as it would on a tablet of that shape.
-        points = Size(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
-        opening = points;
+    if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    } else {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
-            opening =
-                fitInside(points, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
-    }
+    const Size points = screenShapeWithin(room);
+    Size opening = room;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        opening = fitInside(room, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
     const int w = static_cast<int>(opening.width + 0.5f);
     const int h = static_cast<int>(opening.height + 0.5f);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
+#include "engine/sdl/placeholder_picture.h"
 #include "engine/sdl/png_file.h"
 
 namespace kk::sdl {
@@ -61,13 +62,23 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
             s.texture = textureFrom(m_renderer, decoded.surface);
         }
         // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was.
-        if (!s.texture)
-            warn("missing picture: %s cannot be decoded (%s: %s); it stays invisible",
+        // would not say which picture it was; a box of its size stands in for it. Missing
+        // files, and files without a readable header, were named by the picture sizes.
+        auto& cache = PictureCache::instance();
+        if (!s.texture && !cache.isMissing(picture))
+            warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a plain box",
                  picture.c_str(), path.c_str(), SDL_GetError());
+        if (!s.texture && (!cache.isMissing(picture) || cache.isUnreadable(picture)))
+            s.texture = placeholder(cache.size(picture));
     }
     opaque = s.opaque;
     return s.texture;
+}
+
+SDL_Texture* Renderer::placeholder(Size size) {
+    SDL_Surface* box = makePlaceholderSurface(static_cast<int>(std::lround(size.width)),
+                                              static_cast<int>(std::lround(size.height)));
+    return box ? textureFrom(m_renderer, box) : nullptr;
 }
 
 bool Renderer::warmUp(int count) {
@@ -219,11 +230,23 @@ bool SurfaceRenderer::ensureSize(int width, int height) {
 
 bool SurfaceRenderer::writePng(const std::vector<DrawItem>& items, Size screen,
                                const std::string& path) {
-    const int width = static_cast<int>(std::ceil(screen.width));
-    const int height = static_cast<int>(std::ceil(screen.height));
+    return writeFramedPng(items, screen, {}, path);
+}
+
+bool SurfaceRenderer::writeFramedPng(const std::vector<DrawItem>& items, Size screen, Size room,
+                                     const std::string& path) {
+    const bool framed = room.width > 0 && room.height > 0;
+    const Size picture = framed ? room : screen;
+    const int width = static_cast<int>(std::ceil(picture.width));
+    const int height = static_cast<int>(std::ceil(picture.height));
     if (width <= 0 || height <= 0 || !ensureSize(width, height))
         return false;
-    m_draw->draw(items, screen);
+    if (framed) {
+        const SDL_Rect area = pixelArea(Viewport::fit(screen, picture));
+        m_draw->draw(items, screen, &area, {kLetterbox.r, kLetterbox.g, kLetterbox.b, 255});
+    } else {
+        m_draw->draw(items, screen);
+    }
     SDL_RenderFlush(m_renderer);
     const std::string problem = savePng(m_surface, path);
     if (!problem.empty())

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/backend.h"
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "engine/viewport.h"
 
 namespace kk::sdl {
 
@@ -38,14 +40,23 @@ private:
         bool opaque = false;  // no pixel lets the background through
     };
     Slot& slot(PictureId picture);
-    // Null when the picture cannot be loaded (said once by name; nothing is drawn).
+    // A file that is there but cannot be decoded gets a plain box of its size (said once by
+    // name). Null only when SDL cannot make a texture at all.
     SDL_Texture* texture(PictureId picture, bool& opaque);
+    SDL_Texture* placeholder(Size size);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
 
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
     std::vector<Slot> m_slots;  // by PictureId::index()
 };
+
+// Where a fit puts the game, in whole output pixels (the window and the framed
+// screenshots round it the same way).
+inline SDL_Rect pixelArea(const Viewport& v) {
+    return {static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
+            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+}
 
 }  // namespace kk::sdl
 
@@ -62,6 +73,8 @@ public:
     // One pixel per point.
     bool writePng(const std::vector<DrawItem>& items, Size screen,
                   const std::string& path) override;
+    bool writeFramedPng(const std::vector<DrawItem>& items, Size screen, Size room,
+                        const std::string& path) override;
 
 private:
     bool ensureSize(int width, int height);

@@ -73,6 +73,32 @@ TEST_F(MissingFileTest, AFileThatIsNotAPictureIsNamedAsSuch) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(MissingFileTest, AnUnreadablePictureKeepsTheSizeExpectedOfItAndStaysOnTheDrawList) {
+    // A box is drawn for a file that is there, so the list keeps it; a missing one not.
+    const std::string dir = ::testing::TempDir() + "kk_unreadable_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/broken_next.png") << "not a picture";
+    setResourceDir(dir);
+    auto& cache = PictureCache::instance();
+    cache.expectSize("broken_next.png", {100, 100});
+    cache.expectSize("absent_next.png", {100, 100});
+    auto scene = runScene();
+    auto broken = Sprite::create("broken_next.png");
+    auto absent = Sprite::create("absent_next.png");
+    scene->addChild(broken);
+    scene->addChild(absent);
+    EXPECT_EQ(broken->contentSize().width, 100);
+    EXPECT_EQ(absent->contentSize().height, 100);
+    EXPECT_TRUE(cache.isUnreadable("broken_next.png"));
+    EXPECT_FALSE(cache.isUnreadable("absent_next.png"));
+    std::vector<DrawItem> items;
+    Director::instance().collectDrawItems(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].picture, "broken_next.png");
+    EXPECT_EQ(items[0].size.width, 100);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(MissingFileTest, MissingSoundStaysSilentWithOneLine) {
     Audio& audio = Director::instance().audio();
     EXPECT_EQ(audio.playEffect("no_such_sizzle.mp3", false, 1, 0, 1), 0);

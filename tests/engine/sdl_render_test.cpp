@@ -14,6 +14,7 @@
 #include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/viewport.h"
 
 namespace {
 
@@ -171,12 +172,66 @@ TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
     expectColour(turned, 64, 30, {0, 0, 255});
 }
 
-TEST_F(SdlRenderTest, APictureThatCannotBeDecodedDrawsNothing) {
-    // Missing files and files that only look like pictures: nothing shows, no magenta.
-    const Frame f = render({picture("no_such_picture.png", {16, 8}, Affine::translation(30, 30)),
-                            picture("truncated.png", {16, 8}, Affine::translation(30, 30))});
+TEST_F(SdlRenderTest, AMissingPictureDrawsNothing) {
+    const Frame f = render({picture("no_such_picture.png", {16, 8}, Affine::translation(30, 30))});
     const Box lit = f.litBox();
     EXPECT_GE(lit.x0, lit.x1) << "something was drawn";
+}
+
+TEST_F(SdlRenderTest, APictureThatIsThereButCannotBeDecodedIsAPlainRoundedBoxOfItsSize) {
+    // truncated.png has a whole header and a cut-off body: a button drawn with it must
+    // still be found.
+    const Frame f = render({picture("truncated.png", {40, 20}, Affine::translation(30, 30))});
+    const Box lit = f.litBox();
+    EXPECT_EQ(lit.x0, 30);
+    EXPECT_EQ(lit.y0, 50);
+    EXPECT_EQ(lit.x1, 70);
+    EXPECT_EQ(lit.y1, 70);
+    const Rgb face = f.at(50, 60);
+    EXPECT_EQ(face.r, face.g);
+    EXPECT_EQ(face.g, face.b) << "a neutral grey, not a colour of the game's";
+    EXPECT_GT(face.r, 150);
+    EXPECT_LT(f.at(50, 50).r, face.r) << "a darker edge";
+    EXPECT_FALSE(f.lit(30, 50)) << "rounded corners";
+    EXPECT_FALSE(f.lit(69, 69));
+}
+
+TEST_F(SdlRenderTest, AFramedShotCentresTheScreenWithLetterboxBarsAround) {
+    DrawItem red;
+    red.kind = DrawItem::Kind::Fill;
+    red.r = 255;
+    red.opacity = 255;
+    const Rgb bar{kk::kLetterbox.r, kk::kLetterbox.g, kk::kLetterbox.b};
+    struct Case {
+        const char* what;
+        kk::Size room;
+        Box game;
+    };
+    const Case cases[] = {
+        // A phone held sideways: the game at 16:9, 693 x 390, bars beside it.
+        {"wider", {844, 390}, {76, 0, 769, 390}},
+        {"narrower", {400, 500}, {0, 100, 400, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kk::Size screen = kk::screenShapeWithin(c.room);
+        const std::string path = ::testing::TempDir() + "sdl_framed_" +
+                                 std::to_string(getpid()) + ".png";
+        ASSERT_TRUE(m_renderer->writeFramedPng({red}, screen, c.room, path));
+        Frame f;
+        ASSERT_TRUE(kk::sdl::readPngPixels(path, f.width, f.height, f.rgba));
+        std::remove(path.c_str());
+        EXPECT_EQ(f.width, static_cast<int>(c.room.width));
+        EXPECT_EQ(f.height, static_cast<int>(c.room.height));
+        expectColour(f, c.game.x0, c.game.y0, {255, 0, 0});
+        expectColour(f, c.game.x1 - 1, c.game.y1 - 1, {255, 0, 0});
+        expectColour(f, 0, 0, bar);
+        expectColour(f, f.width - 1, f.height - 1, bar);
+        // Right at the game's edges.
+        const bool beside = c.game.x0 > 0;
+        expectColour(f, beside ? c.game.x0 - 1 : 0, beside ? 0 : c.game.y0 - 1, bar);
+        expectColour(f, beside ? c.game.x1 : 0, beside ? 0 : c.game.y1, bar);
+    }
 }
 
 TEST_F(SdlRenderTest, OpacityBlendsOverWhatIsBelow) {

@@ -1,5 +1,6 @@
 // The window on SDL's offscreen video driver (no display needed): taps land where the
-// game is drawn at any window size, full screen toggles, and minimising stops the frame
+// game is drawn at any window size, a still frame is drawn again when the window system
+// asks, the game keeps its shape in and out of full screen, and minimising stops the frame
 // loop and holds the sound until the window comes back.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -159,6 +160,101 @@ TEST_F(SdlWindowTest, MinimisingStopsTheFrameLoopAndHoldsTheMusicUntilRestored) 
     d.frame();
     EXPECT_GT(d.time(), before);
     EXPECT_EQ(d.runningScene()->children().front(), recorder) << "the same scene goes on";
+}
+
+// On SDL's software renderer what was presented can be read back, so a repaint shows.
+class SdlRepaintTest : public SdlWindowTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        SdlWindowTest::SetUp();
+    }
+    void TearDown() override {
+        SdlWindowTest::TearDown();
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    // The window's pixel at (x, y) as 0xRRGGBB.
+    Uint32 pixel(int x, int y) {
+        SDL_Renderer* r = SDL_GetRenderer(window);
+        SDL_RenderSetViewport(r, nullptr);
+        const SDL_Rect one{x, y, 1, 1};
+        Uint8 rgba[4] = {};
+        EXPECT_EQ(SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4), 0);
+        return static_cast<Uint32>(rgba[0]) << 16 | rgba[1] << 8 | rgba[2];
+    }
+    // What a window system does to a window it has hidden or resized: the contents go.
+    void loseContents() {
+        SDL_Renderer* r = SDL_GetRenderer(window);
+        SDL_RenderSetViewport(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
+};
+
+constexpr Uint32 kRed = 0xff0000;
+constexpr Uint32 kBar = kk::kLetterbox.r << 16 | kk::kLetterbox.g << 8 | kk::kLetterbox.b;
+
+kk::DrawItem redScreen() {
+    kk::DrawItem red;
+    red.kind = kk::DrawItem::Kind::Fill;
+    red.r = 255;
+    return red;
+}
+
+TEST_F(SdlRepaintTest, AStillFrameIsDrawnAgainWhenTheWindowIsExposedOrRestored) {
+    ASSERT_TRUE(SDL_GetRenderer(window));
+    backend->present({redScreen()});
+    ASSERT_EQ(pixel(512, 384), kRed);
+    // Nothing new is presented by the game: the backend alone must draw again.
+    for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        loseContents();
+        windowEvent(what);
+        EXPECT_EQ(pixel(512, 384), kRed);
+    }
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    loseContents();
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(pixel(512, 384), kRed) << "restored from minimised";
+}
+
+TEST_F(SdlRepaintTest, AResizedWindowShowsTheNewFitWithBarsAtOnce) {
+    backend->present({redScreen()});
+    loseContents();
+    SDL_SetWindowSize(window, 1400, 700);
+    pump();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    ASSERT_EQ(w, 1400);
+    EXPECT_EQ(pixel(700, 350), kRed);
+    EXPECT_EQ(pixel(10, 350), kBar);
+    EXPECT_EQ(pixel(1390, 350), kBar);
+}
+
+TEST(SdlWindowShapeTest, TheGameKeepsAShapeBetween4By3And16By9AndFullScreenOnlyAddsBars) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    kk::setResourceDir(KK_SDL_RESOURCES);
+    struct Case {
+        Size room;
+        bool fullscreen;
+        Size screen;
+    };
+    // The offscreen display is 4:3: a full screen that took the display's shape would
+    // give 1024 x 768.
+    const Case cases[] = {
+        {{844, 390}, false, {693, 390}},
+        {{1280, 720}, true, {1280, 720}},
+        {{844, 390}, true, {693, 390}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room.width);
+        SCOPED_TRACE(c.fullscreen);
+        auto window = kk::sdl::createWindowBackend(c.room, "test", c.fullscreen);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->screenSize().width, c.screen.width);
+        EXPECT_EQ(window->screenSize().height, c.screen.height);
+    }
 }
 
 }  // namespace

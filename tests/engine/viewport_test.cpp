@@ -53,5 +53,26 @@ TEST(ViewportTest, AWindowTooBigForTheDisplayShrinksToTheLargestFitOfItsShape) {
     EXPECT_FLOAT_EQ(same.height, 768);
 }
 
+TEST(ViewportTest, TheGamesScreenIsTheLargestPartOfTheRoomBetween4By3And16By9) {
+    struct Case {
+        const char* what;
+        Size room, screen;
+    };
+    const Case cases[] = {
+        {"a phone held sideways (19.5:9): 16:9, bars beside", {844, 390}, {693, 390}},
+        {"taller than 4:3: bars above and below", {1024, 1000}, {1024, 768}},
+        {"4:3 itself", {1024, 768}, {1024, 768}},
+        {"16:9 itself", {1280, 720}, {1280, 720}},
+        {"in between stretches", {1280, 800}, {1280, 800}},
+        {"a square window", {700, 700}, {700, 525}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Size s = screenShapeWithin(c.room);
+        EXPECT_EQ(s.width, c.screen.width);
+        EXPECT_EQ(s.height, c.screen.height);
+    }
+}
+
 }  // namespace
 }  // namespace kk

@@ -34,6 +34,12 @@ foreach(screen ${monkey_screens})
                    --replay ${CMAKE_CURRENT_BINARY_DIR}/goto_${screen}.replay --monkey 3000 --seed 11)
 endforeach()
 
+# A start without the pictures says why and exits 1, with no message box left waiting.
+add_test(NAME replay.start_without_pictures
+         COMMAND ${KK_REPLAY_DIR}/start_without_pictures.sh $<TARGET_FILE:kidskitchen>)
+set_tests_properties(replay.start_without_pictures PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
 add_test(NAME replay.menus_trace
          COMMAND ${KK_REPLAY_DIR}/menus_trace.sh $<TARGET_FILE:kidskitchen> ${KK_REPLAY_DIR}/menus.replay)
 
