@@ -133,6 +133,9 @@ constexpr BowlOpening kBowl{424, 290, 180, 75};
 // While the child handles an ingredient or an egg (screen points, far off the screen).
 const kk::Vec2 kHandAway{-10000, -1000};
 
+// Where the drag hint's hand waits (screen points).
+const kk::Vec2 kAwayFromScreen{-1000, -1000};
+
 }  // namespace
 
 Phase3_Cacke_View1::Phase3_Cacke_View1() : BatterEggs(kEggs) {}
@@ -187,7 +190,9 @@ bool Phase3_Cacke_View1::init() {
     suger_marker = addMarker("CloseNormal.png", 725, 373);
     pour_spot = addMarker("CloseNormal.png", 457, 516);
 
-    m_hand.attach(hub->panel_hand);
+    hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+    hint_hand->setPosition(kAwayFromScreen);
+    m_hand.attach(hub->panel_hand, hint_hand);
     m_hand.turnTo(180);
     m_hand.moveTo(at(646, 548));  // over the flour
 

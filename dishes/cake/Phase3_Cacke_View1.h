@@ -59,6 +59,8 @@ public:
 
     kk::Ref<Phase3_Cacke_View> hub;
     kk::Ref<Setting_Panel> panel;
+    // The drag hint's hand, drawn over the bowl and the eggs (off the screen otherwise).
+    kk::Ref<kk::Sprite> hint_hand;
 
     kk::Ref<kk::Sprite> next_button, bowl_back, bowl_shadow, bowl_front;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl_1, flour_in_bowl_2;

@@ -4,15 +4,16 @@
 
 #include "app/scene_helpers.h"
 
+namespace {
+const kk::Vec2 kOff{-1000, -1000};  // screen points: off the screen
+}  // namespace
+
 void HintHand::settle() {
     if (!m_sweeping)
         return;
     m_sweeping = false;
-    m_hand->stopAllActions();
-    m_hand->setVisible(true);
-    m_hand->setScale(1);
-    m_hand->setRotation(m_rotation);
-    m_hand->runAction(handPulse());
+    parkHand(*m_top, kOff);
+    m_top->setVisible(true);
 }
 
 void HintHand::moveTo(kk::Vec2 at) {
@@ -30,18 +31,15 @@ void HintHand::pulseAt(kk::Vec2 at, float rotation) {
     // A hand parked by a next button lost its pulse.
     if (m_hand->numberOfRunningActions() == 0)
         m_hand->runAction(handPulse());
-    m_hand->setVisible(true);
     m_hand->setRotation(rotation);
     m_hand->setPosition(at);
 }
 
 void HintHand::sweep(kk::Vec2 from, kk::Vec2 to) {
-    if (!m_sweeping)
-        m_rotation = m_hand->rotation();
-    m_hand->stopAllActions();
-    m_hand->setScale(1);
+    m_hand->setPosition(kOff);
+    m_top->stopAllActions();
     m_sweeping = true;
-    sweepHand(*m_hand, from, to, 180, 180);
+    sweepHand(*m_top, from, to, 180, 180);
 }
 
 void HintHand::park(kk::Vec2 where) {
@@ -50,6 +48,8 @@ void HintHand::park(kk::Vec2 where) {
 }
 
 bool HintHand::away() const {
+    if (m_sweeping)
+        return false;
     const kk::Vec2 p = m_hand->position();
     return p.x < 0 || p.y < 0;
 }

@@ -155,6 +155,9 @@ constexpr BowlOpening kBowl{503, 308, 236, 142};
 
 const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
 
+// Where the drag hint's hand waits (screen points).
+const kk::Vec2 kAwayFromScreen{-1000, -1000};
+
 }  // namespace
 
 Phase_4_Softy_Cup_View3::Phase_4_Softy_Cup_View3() : BatterEggs(kEggs) {}
@@ -204,7 +207,9 @@ bool Phase_4_Softy_Cup_View3::init() {
     for (auto* p : {&milk_pouring, &flour_pouring, &suger_pouring, &vanila_pouring})
         (*p)->setLocalZOrder(100);
 
-    m_hand.attach(hub->panel_hand);
+    hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+    hint_hand->setPosition(kAwayFromScreen);
+    m_hand.attach(hub->panel_hand, hint_hand);
     m_hand.turnTo(180);
     m_hand.moveTo(at(717, 531));  // over the flour
 

@@ -47,6 +47,8 @@ public:
 
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<Setting_Panel> panel;
+    // The drag hint's hand, drawn over the bowl and the eggs (off the screen otherwise).
+    kk::Ref<kk::Sprite> hint_hand;
 
     kk::Ref<kk::Sprite> next_button, bowl;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl;

@@ -63,8 +63,8 @@ TEST_F(CakeBatterTest, EggsWaitForTheFlourToFinish) {
     seconds(0.3f);
     EXPECT_TRUE(batter->eggs_ready);
     // The first egg's hint shows at once (a sweep from egg 1 towards the rim).
-    EXPECT_GT(hand().position().x, 0);
-    EXPECT_GT(hand().position().y, 0);
+    EXPECT_GT(batter->hint_hand->position().x, 0);
+    EXPECT_GT(batter->hint_hand->position().y, 0);
     drag(kEggHomes[1].x, kEggHomes[1].y, kRim.x, kRim.y);
     EXPECT_TRUE(batter->egg_cracked[1]);
 }
@@ -242,7 +242,7 @@ TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHandWhileTheFingerIs
     EXPECT_TRUE(near(batter->suger_packet->position(), pt(kSugarHome.x, kSugarHome.y)));
     EXPECT_TRUE(near(batter->pour_spot->position(), pt(565, 450)));
     // The cocoa's drag, from the jar.
-    EXPECT_TRUE(near(hand().position(), pt(kCocoaHome.x, kCocoaHome.y + 50)));
+    EXPECT_TRUE(near(batter->hint_hand->position(), pt(kCocoaHome.x, kCocoaHome.y + 50)));
     pour(5);
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }

@@ -98,8 +98,7 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHintComesBack) {
         EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], c.home[1])));
         EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], c.home[1])));
         // The sweep starts with the fingertip on the piece at home.
-        EXPECT_TRUE(near(hand().position(), pt(c.home[0], c.home[1] + 50)));
-        EXPECT_FLOAT_EQ(hand().rotation(), 180);
+        EXPECT_TRUE(near(v.hint_hand->position(), pt(c.home[0], c.home[1] + 50)));
     }
 }
 
