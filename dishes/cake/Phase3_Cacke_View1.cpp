@@ -217,7 +217,7 @@ bool Phase3_Cacke_View1::onTouchBegan(const kk::Touch& touch) {
                 break;
             }
         }
-    } else if (eggTouchBegan(touch, eggs_ready, *hub, m_hand)) {
+    } else if (eggTouchBegan(touch, eggs_ready, pointedAt(touch), *hub, m_hand)) {
         phase3_eggs_action();
     }
 
@@ -289,8 +289,11 @@ bool Phase3_Cacke_View1::claims(const Ingredient& open, const kk::Touch& touch) 
     for (const View::Ingredient* in : kDragOrder)
         if (in != &open && hit(this->*in->parts.picture, touch))
             return false;
-    return reach(this->*open.parts.picture, touch) ||
-           (!m_hand.sweeping() && !m_hand.away() && atFingertip(touch));
+    return reach(this->*open.parts.picture, touch) || pointedAt(touch);
+}
+
+bool View::pointedAt(const kk::Touch& touch) const {
+    return !m_hand.sweeping() && !m_hand.away() && atFingertip(touch);
 }
 
 bool Phase3_Cacke_View1::atFingertip(const kk::Touch& touch) const {

@@ -91,6 +91,7 @@ private:
     bool claims(const Ingredient& open, const kk::Touch& touch) const;
     // Where the pulsing hand's fingertip points, within a finger's margin.
     bool atFingertip(const kk::Touch& touch) const;
+    bool pointedAt(const kk::Touch& touch) const;
     void pickIngredient(const Ingredient& in);
     void releaseIngredient(const Ingredient& in, const kk::Touch& touch);
     void startPouring(const Ingredient& in);

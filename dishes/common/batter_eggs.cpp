@@ -36,8 +36,8 @@ bool BatterEggs::overBowl(kk::Vec2 p, float margin) const {
     return m_layout.bowl.contains(p.x / m_widthRatio, p.y / m_heightRatio, margin);
 }
 
-bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, SceneLayer& clicker,
-                               HintHand& hand) {
+bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, bool pointed,
+                               SceneLayer& clicker, HintHand& hand) {
     if (!current())
         return false;
     int e = egg_index;
@@ -53,9 +53,9 @@ bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, SceneLayer& c
         } else {
             const kk::Rect b = eggs[e]->boundingBox();
             const float mx = kFingerMargin * m_widthRatio, my = kFingerMargin * m_heightRatio;
-            if (!kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx,
-                          b.size.height + 2 * my)
-                     .containsPoint(p))
+            if (!pointed && !kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx,
+                                      b.size.height + 2 * my)
+                                 .containsPoint(p))
                 return false;
         }
     }

@@ -54,8 +54,11 @@ protected:
         m_heightRatio = heightRatio;
     }
     // The touch-down on the current egg (once the eggs are open): the click from `clicker`,
-    // the hand away. True when the egg was held over the bowl: the scene opens it now.
-    bool eggTouchBegan(const kk::Touch& touch, bool ready, SceneLayer& clicker, HintHand& hand);
+    // the hand away. `pointed`: the touch is where the hand's fingertip points, which the
+    // current egg answers too. True when the egg was held over the bowl: the scene opens
+    // it now.
+    bool eggTouchBegan(const kk::Touch& touch, bool ready, bool pointed, SceneLayer& clicker,
+                       HintHand& hand);
     // Both drags, on every move: a whole egg cracks on the line, a cracked one is caught
     // by the spot or the bowl.
     void eggTouchMoved(const kk::Touch& touch);

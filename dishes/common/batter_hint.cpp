@@ -38,6 +38,8 @@ void HintHand::pulseAt(kk::Vec2 at, float rotation) {
 void HintHand::sweep(kk::Vec2 from, kk::Vec2 to) {
     m_hand->setPosition(kOff);
     m_top->stopAllActions();
+    m_top->setRotation(180);
+    m_top->setVisible(true);
     m_sweeping = true;
     sweepHand(*m_top, from, to, 180, 180);
 }

@@ -244,7 +244,7 @@ bool Phase_4_Softy_Cup_View3::onTouchBegan(const kk::Touch& touch) {
     if (vanila_ready || egg_pouring) {
         if (hit(vanila_bottle, touch) && vanila_ready)
             pickIngredient(kVanilla);
-    } else if (eggTouchBegan(touch, eggs_ready, *hub, m_hand)) {
+    } else if (eggTouchBegan(touch, eggs_ready, pointedAt(touch), *hub, m_hand)) {
         phase4_eggs_action();
     }
     return true;
@@ -311,8 +311,11 @@ bool Phase_4_Softy_Cup_View3::claims(const Ingredient& open, const kk::Touch& to
     for (const View::Ingredient* in : kDragOrder)
         if (in != &open && hit(this->*in->parts.picture, touch))
             return false;
-    return reach(this->*open.parts.picture, touch) ||
-           (!m_hand.sweeping() && !m_hand.away() && atFingertip(touch));
+    return reach(this->*open.parts.picture, touch) || pointedAt(touch);
+}
+
+bool View::pointedAt(const kk::Touch& touch) const {
+    return !m_hand.sweeping() && !m_hand.away() && atFingertip(touch);
 }
 
 bool Phase_4_Softy_Cup_View3::atFingertip(const kk::Touch& touch) const {
