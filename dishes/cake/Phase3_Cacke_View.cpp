@@ -62,16 +62,24 @@ bool Phase3_Cacke_View::init() {
 }
 
 bool Phase3_Cacke_View::onTouchBegan(const kk::Touch& touch) {
-    if (hit(bowl_tool, touch) && cacke_panel_selection == 1) {
+    if (reach(bowl_tool, touch) && cacke_panel_selection == 1) {
         tap_sound();
         panel_hand->setPosition({-1000, -1000});
         changeScene(makeScreen("Phase3_Cacke_View1"));
-    } else if (hit(oven_tool, touch) && cacke_panel_selection == 2) {
+    } else if (reach(oven_tool, touch) && cacke_panel_selection == 2) {
         tap_sound();
         changeScene(makeScreen("Phase3_Cacke_View3"));
-    } else if (hit(cake_tool, touch) && cacke_panel_selection == 3) {
+    } else if (reach(cake_tool, touch) && cacke_panel_selection == 3) {
         tap_sound();
         changeScene(makeScreen("Phase3_Cacke_View4"));
     }
+    return true;
+}
+
+bool Phase3_Cacke_View::showStepHint() {
+    const int step = cacke_panel_selection;
+    if (step < 1 || step > 3)
+        return false;
+    panel_hand->setPosition(at(kHandAt[step][0], kHandAt[step][1]));
     return true;
 }

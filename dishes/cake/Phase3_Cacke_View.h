@@ -23,6 +23,8 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    // Under the tool that is next.
+    bool showStepHint() override;
 };
 
 // The kitchen's panel last built, for anyone outside; it never keeps one alive.

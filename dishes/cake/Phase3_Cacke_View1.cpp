@@ -122,10 +122,19 @@ constexpr EggLayout kEggs{{{0, 0}, {184, 403}, {130, 343}, {91, 393}},
                           {467, 506},
                           {-10000, -1000},
                           {742, 491},
-                          false};
+                          false,
+                          {300, 330},
+                          {424, 290, 180, 75}};
+
+// The bowl as drawn, its rim and its front: over it an ingredient pours, and the hint's
+// sweep ends in it.
+constexpr BowlOpening kBowl{424, 290, 180, 75};
 
 // While the child handles an ingredient or an egg (screen points, far off the screen).
 const kk::Vec2 kHandAway{-10000, -1000};
+
+// Where the drag hint's hand waits (screen points).
+const kk::Vec2 kAwayFromScreen{-1000, -1000};
 
 }  // namespace
 
@@ -181,8 +190,11 @@ bool Phase3_Cacke_View1::init() {
     suger_marker = addMarker("CloseNormal.png", 725, 373);
     pour_spot = addMarker("CloseNormal.png", 457, 516);
 
-    hand().setRotation(180);
-    hand().setPosition(at(646, 548));  // over the flour
+    hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+    hint_hand->setPosition(kAwayFromScreen);
+    m_hand.attach(hub->panel_hand, hint_hand);
+    m_hand.turnTo(180);
+    m_hand.moveTo(at(646, 548));  // over the flour
 
     panel = Setting_Panel::addGathered(*this, 1000);
     st8 = panel;
@@ -192,7 +204,11 @@ bool Phase3_Cacke_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase3_Cacke_View1::onTouchBegan(const kk::Touch& touch) {
-    if (hit(flour_packet, touch) && !flour_poured) {
+    // What the hand shows answers where it is drawn and where the fingertip points.
+    const Ingredient* open = openIngredient();
+    if (open && claims(*open, touch)) {
+        pickIngredient(*open);
+    } else if (hit(flour_packet, touch) && !flour_poured) {
         pickIngredient(kFlour);
     } else if (suger_ready || egg_pouring) {
         for (const View::Ingredient* in : kPickOrder) {
@@ -201,13 +217,13 @@ bool Phase3_Cacke_View1::onTouchBegan(const kk::Touch& touch) {
                 break;
             }
         }
-    } else if (eggTouchBegan(touch, eggs_ready, *hub, hand())) {
+    } else if (eggTouchBegan(touch, eggs_ready, pointedAt(touch), *hub, m_hand)) {
         phase3_eggs_action();
     }
 
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         hub->tap_sound();
-        hand().setPosition(kHandAway);
+        m_hand.moveTo(kHandAway);
         changeScene(makeScreen("Phase3_Cacke_View2"));
     }
     return true;
@@ -215,33 +231,83 @@ bool Phase3_Cacke_View1::onTouchBegan(const kk::Touch& touch) {
 
 void Phase3_Cacke_View1::onTouchMoved(const kk::Touch& touch) {
     // Every drag is tried on every move; the one that pours starts its pour at once.
+    const bool over = overBowl(touch, 0);
     for (const View::Ingredient* in : kDragOrder)
-        if (dragToPour(*this, in->parts, *pour_spot, touch.location))
+        if (dragToPour(*this, in->parts, *pour_spot, touch.location, over))
             startPouring(*in);
     eggTouchMoved(touch);
     logTouchMove(touch);
 }
 
-void Phase3_Cacke_View1::onTouchEnded(const kk::Touch&) {
+void Phase3_Cacke_View1::onTouchEnded(const kk::Touch& touch) {
     if (isDragged(*this, kFlour.parts)) {
-        releaseIngredient(kFlour);
-        return;
-    }
-    if (eggTouchEnded())
-        return;
-    for (const View::Ingredient* in : kReleaseOrder) {
-        if (isDragged(*this, in->parts)) {
-            releaseIngredient(*in);
-            return;
+        releaseIngredient(kFlour, touch);
+    } else if (!eggTouchEnded(touch)) {
+        for (const View::Ingredient* in : kReleaseOrder) {
+            if (isDragged(*this, in->parts)) {
+                releaseIngredient(*in, touch);
+                break;
+            }
         }
     }
+    // A miss, a crack or a touch that hid the hand: the step's hint at once.
+    if (m_hand.away())
+        hintAgain();
+}
+
+bool Phase3_Cacke_View1::showStepHint() {
+    if (next_button->opacity() == 255) {
+        m_hand.pulseAt(at(980, 540), 0);
+        return true;
+    }
+    if (egg_pouring)
+        return false;
+    if (const Ingredient* open = openIngredient()) {
+        const kk::Vec2 p = (this->*open->parts.picture)->position();
+        m_hand.sweep({p.x, p.y + 50 * heightRatio},
+                     handAbove(kBowl.cx, kBowl.cy, widthRatio, heightRatio));
+        return true;
+    }
+    // Otherwise a pour runs (its finish shows the next hint) or an egg is next.
+    return eggs_ready && !suger_ready && eggHint(m_hand);
+}
+
+const View::Ingredient* Phase3_Cacke_View1::openIngredient() const {
+    for (const View::Ingredient* in : kDragOrder)
+        if (this->*in->gate == in->gateOpenWhen && !(this->*in->parts.poured))
+            return in;
+    return nullptr;
+}
+
+bool Phase3_Cacke_View1::overBowl(const kk::Touch& touch, float margin) const {
+    return kBowl.contains(touch.location.x / widthRatio, touch.location.y / heightRatio, margin);
+}
+
+bool Phase3_Cacke_View1::claims(const Ingredient& open, const kk::Touch& touch) const {
+    if (hit(this->*open.parts.picture, touch))
+        return true;
+    for (const View::Ingredient* in : kDragOrder)
+        if (in != &open && hit(this->*in->parts.picture, touch))
+            return false;
+    return reach(this->*open.parts.picture, touch) || pointedAt(touch);
+}
+
+bool View::pointedAt(const kk::Touch& touch) const {
+    return !m_hand.sweeping() && !m_hand.away() && atFingertip(touch);
+}
+
+bool Phase3_Cacke_View1::atFingertip(const kk::Touch& touch) const {
+    const kk::Vec2 tip = m_hand.fingertip(heightRatio);
+    const float dx = (touch.location.x - tip.x) / widthRatio;
+    const float dy = (touch.location.y - tip.y) / heightRatio;
+    return dx * dx + dy * dy <= kFingerMargin * kFingerMargin;
 }
 
 // ---- the five poured ingredients ------------------------------------------------------------
 
 void Phase3_Cacke_View1::pickIngredient(const Ingredient& in) {
     hub->tap_sound();
-    hand().setPosition(kHandAway);
+    m_hand.moveTo(kHandAway);
     this->*in.parts.picked = true;
     const Ingredient::TouchDown& d = in.down;
     if (d.movesSpot)
@@ -252,7 +318,15 @@ void Phase3_Cacke_View1::pickIngredient(const Ingredient& in) {
         (this->*in.parts.pouring)->setLocalZOrder(d.pouringZ);
 }
 
-void Phase3_Cacke_View1::releaseIngredient(const Ingredient& in) {
+void Phase3_Cacke_View1::releaseIngredient(const Ingredient& in, const kk::Touch& touch) {
+    // Let go anywhere over the bowl, it pours there.
+    if (overBowl(touch, kFingerMargin)) {
+        (this->*in.parts.picture)->setPosition(touch.location);
+        (this->*in.parts.marker)->setPosition(touch.location);
+        tipOver(*this, in.parts);
+        startPouring(in);
+        return;
+    }
     // Home at once; its marker stays where the finger left it and follows the next drag.
     auto& picture = this->*in.parts.picture;
     picture->setPosition(at(in.home[0], in.home[1]));
@@ -276,9 +350,9 @@ void Phase3_Cacke_View1::finishPouring(const Ingredient& in) {
     else
         next_button->setOpacity(255);
     if (f.movesHand)
-        hand().setPosition(at(f.handTo[0], f.handTo[1]));
+        m_hand.moveTo(at(f.handTo[0], f.handTo[1]));
     if (f.turnsHand)
-        hand().setRotation(f.handRotation);
+        m_hand.turnTo(f.handRotation);
     (this->*in.parts.marker)->setPosition(at(f.markerPlace[0], f.markerPlace[1]));
     // Shown again where the finger left it, it slides home.
     slideHome(*(this->*in.parts.picture), at(in.home[0], in.home[1]));
@@ -286,6 +360,9 @@ void Phase3_Cacke_View1::finishPouring(const Ingredient& in) {
     (this->*in.parts.pouring)->setOpacity(0);
     if (f.restZ)
         (this->*in.parts.picture)->setLocalZOrder(f.restZ);
+    // The flour leaves the hand hidden; the first egg's hint shows at once.
+    if (!f.movesHand)
+        hintAgain();
 }
 
 void Phase3_Cacke_View1::flour_animation() {
@@ -339,6 +416,6 @@ void Phase3_Cacke_View1::phase3_eggs_action() {
 }
 
 void Phase3_Cacke_View1::phase3_eggs_action1(float) {
-    if (eggOpened(hand()))
+    if (eggOpened(m_hand))
         suger_ready = true;
 }

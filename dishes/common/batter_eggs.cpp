@@ -4,18 +4,62 @@
 #include "engine/director.h"
 #include "engine/log.h"
 
+#include <utility>
+
 namespace {
 const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+// A small finger lands a little beside the egg it aims at (design units).
+constexpr float kFingerMargin = 20;
 }  // namespace
 
-bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, SceneLayer& clicker,
-                               kk::Sprite& hand) {
+BatterEggs::BatterEggs(const EggLayout& layout) : m_layout(layout) {
+    for (int e = 0; e < 4; ++e) {
+        m_home[e][0] = layout.home[e][0];
+        m_home[e][1] = layout.home[e][1];
+        m_z[e] = layout.z[e];
+    }
+}
+
+int BatterEggs::laterEggAt(kk::Vec2 p) const {
+    int best = 0;
+    for (int k = egg_index + 1; k <= 3; ++k) {
+        if (!eggs[k] || egg_cracked[k] || !eggs[k]->boundingBox().containsPoint(p))
+            continue;
+        // Of two eggs drawn here, the one on top: the higher z-order, or the later one.
+        if (!best || eggs[k]->localZOrder() >= eggs[best]->localZOrder())
+            best = k;
+    }
+    return best;
+}
+
+bool BatterEggs::overBowl(kk::Vec2 p, float margin) const {
+    return m_layout.bowl.contains(p.x / m_widthRatio, p.y / m_heightRatio, margin);
+}
+
+bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, bool pointed,
+                               SceneLayer& clicker, HintHand& hand) {
     if (!current())
         return false;
-    const int e = egg_index;
-    if (!eggs[e] || !eggs[e]->boundingBox().containsPoint(touch.location) || !ready)
+    int e = egg_index;
+    if (!eggs[e] || !ready)
         return false;
-    hand.setPosition({m_layout.handAway[0], m_layout.handAway[1]});
+    const kk::Vec2 p = touch.location;
+    if (!eggs[e]->boundingBox().containsPoint(p)) {
+        const int other = egg_cracked[e] ? 0 : laterEggAt(p);
+        if (other) {
+            std::swap(eggs[e], eggs[other]);
+            std::swap(m_home[e], m_home[other]);
+            std::swap(m_z[e], m_z[other]);
+        } else {
+            const kk::Rect b = eggs[e]->boundingBox();
+            const float mx = kFingerMargin * m_widthRatio, my = kFingerMargin * m_heightRatio;
+            if (!pointed && !kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx,
+                                      b.size.height + 2 * my)
+                                 .containsPoint(p))
+                return false;
+        }
+    }
+    hand.moveTo({m_layout.handAway[0], m_layout.handAway[1]});
     egg_picked = false;
     cracked_egg_picked = false;
     clicker.tap_sound();
@@ -55,28 +99,54 @@ void BatterEggs::eggTouchMoved(const kk::Touch& touch) {
     }
     if (cracked_egg_picked && !egg_placed[e]) {
         egg->setPosition(touch.location);
-        if (egg_spot->boundingBox().intersectsRect(egg->boundingBox())) {
-            egg->setPosition(eggPoint(m_layout.spot));
-            egg_placed[e] = true;
-        }
+        if (egg_spot->boundingBox().intersectsRect(egg->boundingBox()) ||
+            overBowl(touch.location, 0))
+            holdOverBowl(e);
     }
 }
 
-bool BatterEggs::eggTouchEnded() {
+void BatterEggs::holdOverBowl(int e) {
+    eggs[e]->setPosition(eggPoint(m_layout.spot));
+    egg_placed[e] = true;
+}
+
+bool BatterEggs::eggTouchEnded(const kk::Touch& touch) {
     if (!current())
         return false;
     const int e = egg_index;
-    if (!egg_picked || egg_cracked[e])
+    if (egg_picked && egg_cracked[e]) {
+        if (cracked_egg_picked && !egg_placed[e] && overBowl(touch.location, kFingerMargin))
+            holdOverBowl(e);
+        return false;
+    }
+    if (!egg_picked)
         return false;
     putEggHome(e);
-    eggs[e]->setLocalZOrder(m_layout.z[e]);
+    eggs[e]->setLocalZOrder(m_z[e]);
     egg_picked = false;
     cracked_egg_picked = false;
     return true;
 }
 
+bool BatterEggs::eggHint(HintHand& hand) const {
+    if (!current() || egg_pouring || !eggs[egg_index])
+        return false;
+    const int e = egg_index;
+    const kk::Vec2 at = eggs[e]->position();
+    const kk::Vec2 above{at.x, at.y + 50 * m_heightRatio};
+    const float* spot = m_layout.spot;
+    const kk::Vec2 overSpot = handAbove(spot[0], spot[1], m_widthRatio, m_heightRatio);
+    if (egg_placed[e])
+        hand.pulseAt(overSpot, 180);
+    else if (egg_cracked[e])
+        hand.sweep(above, overSpot);
+    else
+        hand.sweep(above, handAbove(m_layout.rim[0], m_layout.rim[1], m_widthRatio, m_heightRatio));
+    return true;
+}
+
 void BatterEggs::putEggHome(int e) {
-    eggs[e]->setPosition(eggPoint(m_layout.home[e]));
+    eggs[e]->setPosition(eggPoint(m_home[e]));
 }
 
 kk::Ref<kk::Sprite> BatterEggs::addShellPart(kk::Node& layer, const char* picture, const float p[2],
@@ -103,7 +173,7 @@ void BatterEggs::openEgg(kk::Node& layer) {
     yolk->runAction(kk::easeSineIn(kk::moveTo(1.5f, eggPoint(m_layout.contentTo[e]))));
 }
 
-bool BatterEggs::eggOpened(kk::Sprite& hand) {
+bool BatterEggs::eggOpened(HintHand& hand) {
     if (!current())
         return false;
     if (shell_half1)
@@ -124,8 +194,8 @@ bool BatterEggs::eggOpened(kk::Sprite& hand) {
         if (shell_half2)
             shell_half2->setPosition(kAway);
         egg_index = 0;
-        hand.setRotation(180);
-        hand.setPosition(eggPoint(m_layout.handAfter));
+        hand.turnTo(180);
+        hand.moveTo(eggPoint(m_layout.handAfter));
     }
     kk::log("++++++++++++%d", egg_index);
     return last;

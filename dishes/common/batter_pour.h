@@ -35,28 +35,48 @@ struct PourParts {
     bool View::*poured;
 };
 
+// The bowl as a child sees it: an ellipse in design points. A child drops an ingredient
+// "in the bowl", anywhere over it, not on the hidden spot above its back rim.
+struct BowlOpening {
+    float cx, cy, rx, ry;
+    // Design point (x, y) over the opening grown by `margin` on every side.
+    bool contains(float x, float y, float margin = 0) const {
+        const float dx = (x - cx) / (rx + margin), dy = (y - cy) / (ry + margin);
+        return dx * dx + dy * dy <= 1;
+    }
+};
+
 // Picked and not yet poured: the finger moves it.
 template <class View>
 bool isDragged(const View& v, const PourParts<View>& p) {
     return v.*p.picked && !(v.*p.poured);
 }
 
-// One move of a drag: the picture and its marker jump to the finger; when the marker
-// meets `spot` the ingredient tips over and counts as poured. True when the pour begins
-// on this move (the scene then starts its pouring), while the finger may still be down.
+// The ingredient tips over: its pouring picture shows, the one at rest hides where the
+// finger left it, and it counts as poured.
 template <class View>
-bool dragToPour(View& v, const PourParts<View>& p, const kk::Sprite& spot, kk::Vec2 finger) {
+void tipOver(View& v, const PourParts<View>& p) {
+    (v.*p.pouring)->setOpacity(255);
+    (v.*p.picture)->setOpacity(0);
+    v.*p.poured = true;
+}
+
+// One move of a drag: the picture and its marker jump to the finger; when the marker
+// meets `spot`, or the finger is over the bowl (`overBowl`), the ingredient tips over.
+// True when the pour begins on this move (the scene then starts its pouring), while the
+// finger may still be down.
+template <class View>
+bool dragToPour(View& v, const PourParts<View>& p, const kk::Sprite& spot, kk::Vec2 finger,
+                bool overBowl = false) {
     if (!isDragged(v, p))
         return false;
     auto& marker = v.*p.marker;
     auto& picture = v.*p.picture;
     marker->setPosition(finger);
     picture->setPosition(finger);
-    if (!spot.boundingBox().intersectsRect(marker->boundingBox()))
+    if (!overBowl && !spot.boundingBox().intersectsRect(marker->boundingBox()))
         return false;
-    (v.*p.pouring)->setOpacity(255);
-    picture->setOpacity(0);
-    v.*p.poured = true;
+    tipOver(v, p);
     return true;
 }
 

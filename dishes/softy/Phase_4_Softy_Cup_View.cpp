@@ -52,24 +52,38 @@ bool Phase_4_Softy_Cup_View::init() {
 }
 
 bool Phase_4_Softy_Cup_View::onTouchBegan(const kk::Touch& touch) {
-    if (hit(mixing_tool, touch) && softy_tool_Selection == 1) {
+    if (reach(mixing_tool, touch) && softy_tool_Selection == 1) {
         tap_sound();
         panel_hand->setPosition(at(-1000, -1000));
         changeScene(makeScreen("Phase_4_Softy_Cup_View3"));
-    } else if (hit(softy_tool_icon, touch) && softy_tool_Selection == 2) {
+    } else if (reach(softy_tool_icon, touch) && softy_tool_Selection == 2) {
         tap_sound();
         panel_hand->setPosition(at(-1000, -10000));
         softy_tool_icon->runAction(pressSequence(widthRatio, heightRatio));
         changeScene(makeScreen("Phase_4_Softy_Cup_View1"));
-    } else if (hit(decoration_tool_icon, touch) && softy_tool == 1 && softy_tool_Selection == 3) {
+    } else if (reach(decoration_tool_icon, touch) && softy_tool == 1 &&
+               softy_tool_Selection == 3) {
         tap_sound();
         panel_hand->setPosition(at(-1000, -10000));
         decoration_tool_icon->runAction(pressSequence(widthRatio, heightRatio));
         changeScene(makeScreen("Phase_4_Softy_Cup_View2"));
     }
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         fadeToScene(makeScreen("Level_Screen"));
+    }
+    return true;
+}
+
+bool Phase_4_Softy_Cup_View::showStepHint() {
+    const int step = softy_tool_Selection;
+    if (step == 4) {
+        panel_hand->setRotation(0);
+        panel_hand->setPosition(at(980, 540));
+    } else if (step >= 1 && step <= 3) {
+        panel_hand->setPosition(at(kHandAt[step][0], kHandAt[step][1]));
+    } else {
+        return false;
     }
     return true;
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    // Over the tool that is next, or at the next button once the softy is finished.
+    bool showStepHint() override;
 };
 
 // The hubs last built, for anyone outside who needs them; they never keep one alive.

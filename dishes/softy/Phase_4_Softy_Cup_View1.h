@@ -9,4 +9,5 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override { return pointAtACard(); }
 };

@@ -10,4 +10,5 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override { return pointAtACard(); }
 };

@@ -146,9 +146,17 @@ constexpr EggLayout kEggs{{{0, 0}, {184, 403}, {130, 343}, {91, 393}},
                           {476, 506},
                           {-1000, -1000},
                           {978, 335},
-                          true};
+                          true,
+                          {300, 330},
+                          {503, 308, 236, 142}};
+
+// The bowl's rim as drawn: over it an ingredient pours, and the hint's sweep ends in it.
+constexpr BowlOpening kBowl{503, 308, 236, 142};
 
 const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+
+// Where the drag hint's hand waits (screen points).
+const kk::Vec2 kAwayFromScreen{-1000, -1000};
 
 }  // namespace
 
@@ -199,8 +207,11 @@ bool Phase_4_Softy_Cup_View3::init() {
     for (auto* p : {&milk_pouring, &flour_pouring, &suger_pouring, &vanila_pouring})
         (*p)->setLocalZOrder(100);
 
-    hand().setRotation(180);
-    hand().setPosition(at(717, 531));  // over the flour
+    hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+    hint_hand->setPosition(kAwayFromScreen);
+    m_hand.attach(hub->panel_hand, hint_hand);
+    m_hand.turnTo(180);
+    m_hand.moveTo(at(717, 531));  // over the flour
 
     panel = Setting_Panel::addGathered(*this, 10000);
     st9 = panel;
@@ -210,13 +221,20 @@ bool Phase_4_Softy_Cup_View3::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase_4_Softy_Cup_View3::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         hub->tap_sound();
-        parkHand(hand(), kAway);
+        m_hand.park(kAway);
         if (auto next = makeScreen("Phase_4_Softy_Cup_View4"))
             changeScene(next);
     }
 
+    // What the hand shows answers where it is drawn and where the fingertip points.
+    if (const Ingredient* open = openIngredient()) {
+        if (claims(*open, touch)) {
+            pickIngredient(*open);
+            return true;
+        }
+    }
     for (const View::Ingredient* in : {&kFlour, &kSugar, &kMilk}) {
         if (hit(this->*in->parts.picture, touch) && this->*in->gate == in->gateOpenWhen) {
             pickIngredient(*in);
@@ -226,7 +244,7 @@ bool Phase_4_Softy_Cup_View3::onTouchBegan(const kk::Touch& touch) {
     if (vanila_ready || egg_pouring) {
         if (hit(vanila_bottle, touch) && vanila_ready)
             pickIngredient(kVanilla);
-    } else if (eggTouchBegan(touch, eggs_ready, *hub, hand())) {
+    } else if (eggTouchBegan(touch, eggs_ready, pointedAt(touch), *hub, m_hand)) {
         phase4_eggs_action();
     }
     return true;
@@ -243,33 +261,96 @@ void Phase_4_Softy_Cup_View3::onTouchMoved(const kk::Touch& touch) {
     logTouchMove(touch);
 }
 
-void Phase_4_Softy_Cup_View3::onTouchEnded(const kk::Touch&) {
+void Phase_4_Softy_Cup_View3::onTouchEnded(const kk::Touch& touch) {
+    bool released = false;
     for (const View::Ingredient* in : kReleaseOrder) {
         if (isDragged(*this, in->parts)) {
-            releaseIngredient(*in);
-            return;
+            releaseIngredient(*in, touch);
+            released = true;
+            break;
         }
     }
-    eggTouchEnded();
+    if (!released)
+        eggTouchEnded(touch);
+    // A miss, a crack or a touch that hid the hand: the step's hint at once.
+    if (m_hand.away())
+        hintAgain();
+}
+
+bool Phase_4_Softy_Cup_View3::showStepHint() {
+    if (next_button->opacity() == 255) {
+        m_hand.pulseAt(at(980, 540), 0);
+        return true;
+    }
+    if (egg_pouring)
+        return false;
+    if (const Ingredient* open = openIngredient()) {
+        const kk::Vec2 p = (this->*open->parts.picture)->position();
+        m_hand.sweep({p.x, p.y + 50 * heightRatio},
+                     handAbove(kBowl.cx, kBowl.cy, widthRatio, heightRatio));
+        return true;
+    }
+    // Otherwise a pour runs (its finish shows the next hint) or an egg is next.
+    return eggs_ready && !vanila_ready && eggHint(m_hand);
+}
+
+const View::Ingredient* Phase_4_Softy_Cup_View3::openIngredient() const {
+    for (const View::Ingredient* in : kDragOrder)
+        if (this->*in->gate == in->gateOpenWhen && !(this->*in->parts.poured))
+            return in;
+    return nullptr;
+}
+
+bool Phase_4_Softy_Cup_View3::overBowl(const kk::Touch& touch, float margin) const {
+    return kBowl.contains(touch.location.x / widthRatio, touch.location.y / heightRatio, margin);
+}
+
+bool Phase_4_Softy_Cup_View3::claims(const Ingredient& open, const kk::Touch& touch) const {
+    if (hit(this->*open.parts.picture, touch))
+        return true;
+    for (const View::Ingredient* in : kDragOrder)
+        if (in != &open && hit(this->*in->parts.picture, touch))
+            return false;
+    return reach(this->*open.parts.picture, touch) || pointedAt(touch);
+}
+
+bool View::pointedAt(const kk::Touch& touch) const {
+    return !m_hand.sweeping() && !m_hand.away() && atFingertip(touch);
+}
+
+bool Phase_4_Softy_Cup_View3::atFingertip(const kk::Touch& touch) const {
+    const kk::Vec2 tip = m_hand.fingertip(heightRatio);
+    const float dx = (touch.location.x - tip.x) / widthRatio;
+    const float dy = (touch.location.y - tip.y) / heightRatio;
+    return dx * dx + dy * dy <= kFingerMargin * kFingerMargin;
 }
 
 // ---- the four poured ingredients ----------------------------------------------------------
 
 void Phase_4_Softy_Cup_View3::pickIngredient(const Ingredient& in) {
     hub->tap_sound();
-    hand().setPosition(kAway);
+    m_hand.moveTo(kAway);
     (this->*in.parts.picture)->setLocalZOrder(100);
     pour_spot->setPosition(at(in.pourPoint[0], in.pourPoint[1]));
     this->*in.parts.picked = true;
 }
 
 void Phase_4_Softy_Cup_View3::dragIngredient(const Ingredient& in, const kk::Touch& touch) {
-    // It pours the moment the probe reaches the spot, even with the finger still moving.
-    if (dragToPour(*this, in.parts, *pour_spot, touch.location))
+    // It pours the moment the probe reaches the spot or the finger is over the bowl, even
+    // with the finger still moving.
+    if (dragToPour(*this, in.parts, *pour_spot, touch.location, overBowl(touch, 0)))
         startPouring(in);
 }
 
-void Phase_4_Softy_Cup_View3::releaseIngredient(const Ingredient& in) {
+void Phase_4_Softy_Cup_View3::releaseIngredient(const Ingredient& in, const kk::Touch& touch) {
+    // Let go anywhere over the bowl, it pours there.
+    if (overBowl(touch, kFingerMargin)) {
+        (this->*in.parts.picture)->setPosition(touch.location);
+        (this->*in.parts.marker)->setPosition(touch.location);
+        tipOver(*this, in.parts);
+        startPouring(in);
+        return;
+    }
     const kk::Vec2 home = at(in.home[0], in.home[1]);
     (this->*in.parts.picture)->setPosition(home);
     (this->*in.parts.marker)->setPosition(home);
@@ -278,7 +359,6 @@ void Phase_4_Softy_Cup_View3::releaseIngredient(const Ingredient& in) {
         suger_packet->setLocalZOrder(100);
     }
     this->*in.parts.picked = false;
-    // The hand stays hidden: only a finished pouring brings it back.
 }
 
 void Phase_4_Softy_Cup_View3::startPouring(const Ingredient& in) {
@@ -295,9 +375,9 @@ void Phase_4_Softy_Cup_View3::showInBowl(const Ingredient& in) {
 
 void Phase_4_Softy_Cup_View3::finishPouring(const Ingredient& in) {
     const kk::Vec2 home = at(in.home[0], in.home[1]);
-    hand().setPosition(at(in.handTo[0], in.handTo[1]));
+    m_hand.moveTo(at(in.handTo[0], in.handTo[1]));
     if (in.turnsHand)
-        hand().setRotation(in.handRotation);
+        m_hand.turnTo(in.handRotation);
     (this->*in.parts.marker)->setPosition(home);
     slideHome(*(this->*in.parts.picture), home);
     if (in.sinksUnderSugar) {
@@ -352,6 +432,6 @@ void Phase_4_Softy_Cup_View3::phase4_eggs_action() {
 }
 
 void Phase_4_Softy_Cup_View3::phase4_eggs_action1(float) {
-    if (eggOpened(hand()))
+    if (eggOpened(m_hand))
         vanila_ready = true;
 }

@@ -11,6 +11,7 @@
 
 #include "app/scene_layer.h"
 #include "dishes/common/batter_eggs.h"
+#include "dishes/common/batter_hint.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 #include "engine/node.h"
 
@@ -46,6 +47,8 @@ public:
 
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<Setting_Panel> panel;
+    // The drag hint's hand, drawn over the bowl and the eggs (off the screen otherwise).
+    kk::Ref<kk::Sprite> hint_hand;
 
     kk::Ref<kk::Sprite> next_button, bowl;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl;
@@ -63,15 +66,26 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
     void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
-    kk::Sprite& hand() { return *hub->panel_hand; }
+    // The ingredient that is next (open and not poured yet), or null.
+    const Ingredient* openIngredient() const;
+    bool overBowl(const kk::Touch& touch, float margin) const;
+    // The open ingredient takes the touch: on its picture, or beside it or at the hand's
+    // fingertip unless another ingredient is drawn there.
+    bool claims(const Ingredient& open, const kk::Touch& touch) const;
+    // Where the pulsing hand's fingertip points, within a finger's margin.
+    bool atFingertip(const kk::Touch& touch) const;
+    bool pointedAt(const kk::Touch& touch) const;
     void pickIngredient(const Ingredient& in);
     void dragIngredient(const Ingredient& in, const kk::Touch& touch);
-    void releaseIngredient(const Ingredient& in);
+    void releaseIngredient(const Ingredient& in, const kk::Touch& touch);
     void startPouring(const Ingredient& in);
     void showInBowl(const Ingredient& in);
     void finishPouring(const Ingredient& in);
+
+    HintHand m_hand;  // the embedded hub's hand
 };
 
 // The batter scene's panel last built, for anyone outside; it never keeps one alive.

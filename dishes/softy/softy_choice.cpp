@@ -13,6 +13,8 @@ constexpr float kCardAt[7][2] = {{0, 0},     {277, 549}, {520, 549}, {781, 549},
 
 void SoftyChoice::build(SceneLayer& layer, const SoftyChoiceKind& kind, float wr, float hr) {
     m_kind = &kind;
+    m_wr = wr;
+    m_hr = hr;
     hub = embedSoftyHub(layer, kind.hubHand);
     board = kk::Sprite::create("panel44.png");
     board->setPosition(512 * wr, 384 * hr);
@@ -33,13 +35,30 @@ void SoftyChoice::build(SceneLayer& layer, const SoftyChoiceKind& kind, float wr
         cards[n]->setTag(n);
         layer.addChild(cards[n]);
     }
+    hand = kk::Sprite::create("hand.png");
+    hand->setScale(wr, hr);
+    hand->setPosition(-1000, -1000);
+    layer.addChild(hand);
+    hand->runAction(handPulse());
+}
+
+bool SoftyChoice::pointAtACard() {
+    hand->setRotation(0);
+    hand->setPosition(positions[1].x, positions[1].y - 60 * m_hr);
+    return true;
 }
 
 int SoftyChoice::cardAt(const kk::Touch& touch) const {
     int chosen = 0;
-    // Every card is tested; the boxes do not overlap, so at most one is chosen.
-    for (int n = 1; n <= 6; ++n)
-        if (cards[n]->boundingBox().containsPoint(touch.location)) chosen = n;
+    // Every card is tested, each a finger's margin bigger than drawn; the grown boxes do
+    // not overlap, so at most one is chosen.
+    const float mx = 20 * m_wr, my = 20 * m_hr;
+    for (int n = 1; n <= 6; ++n) {
+        const kk::Rect b = cards[n]->boundingBox();
+        if (kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx, b.size.height + 2 * my)
+                .containsPoint(touch.location))
+            chosen = n;
+    }
     return chosen;
 }
 

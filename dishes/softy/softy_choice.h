@@ -18,10 +18,16 @@ protected:
     // The chosen card number, or 0.
     int cardAt(const kk::Touch& touch) const;
     void choose(int n, float widthRatio, float heightRatio);
+    // Any card will do: the hand pulses on the first.
+    bool pointAtACard();
 
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<kk::Sprite> board, next_button;
     kk::Ref<kk::Sprite> cards[7];  // 1 to 6; each card's tag is its number
     kk::Vec2 positions[7];
+    // The choice's own hand, over the board (the kitchen's lies under it); off the screen
+    // until the child needs it.
+    kk::Ref<kk::Sprite> hand;
+    float m_wr = 1, m_hr = 1;
     const SoftyChoiceKind* m_kind = nullptr;
 };

@@ -25,12 +25,13 @@ TEST_F(CakeBatterTest, OnlyTheOpenIngredientAnswers) {
                               {"milk", kMilkHome},      {"cocoa", kCocoaHome},
                               {"vanilla", kVanillaHome}};
     // Once poured, the flour no longer answers; the sugar, milk, cocoa and vanilla do
-    // (click, nothing moves); only the current egg answers, and none after the third.
+    // (click, nothing moves); any whole egg answers (the one picked first goes in), none
+    // after the third.
     // clang-format off
     const bool answers[7][7] = {
         // flour  egg 1  egg 2  sugar  milk   cocoa  vanilla
         {true, false, false, false, false, false, false},  // nothing in
-        {false, true, false, false, false, false, false},  // flour in
+        {false, true, true, false, false, false, false},   // flour in
         {false, false, false, true, false, false, false},  // eggs in
         {false, false, false, true, true, false, false},   // sugar in
         {false, false, false, true, true, true, false},    // milk in
@@ -61,8 +62,9 @@ TEST_F(CakeBatterTest, EggsWaitForTheFlourToFinish) {
     EXPECT_TRUE(near(batter->eggs[1]->position(), pt(kEggHomes[1].x, kEggHomes[1].y)));
     seconds(0.3f);
     EXPECT_TRUE(batter->eggs_ready);
-    // The hand stays hidden through the eggs.
-    EXPECT_TRUE(near(hand().position(), kAway));
+    // The first egg's hint shows at once (a sweep from egg 1 towards the rim).
+    EXPECT_GT(batter->hint_hand->position().x, 0);
+    EXPECT_GT(batter->hint_hand->position().y, 0);
     drag(kEggHomes[1].x, kEggHomes[1].y, kRim.x, kRim.y);
     EXPECT_TRUE(batter->egg_cracked[1]);
 }
@@ -226,19 +228,21 @@ TEST_F(CakeBatterTest, EachPourByItsTable) {
     }
 }
 
-// Touched again after its pour, an ingredient clicks and hides the hand, and nothing moves.
-TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHand) {
+// Touched again after its pour, an ingredient clicks and hides the hand, and nothing moves;
+// the finger lifted, the hand shows the step that is next.
+TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHandWhileTheFingerIsDown) {
     reach(4);  // the milk is in; the hand points at the cocoa
     ASSERT_TRUE(near(hand().position(), pt(897, 430)));
     const int clicks = effects(kClick);
-    drag(kSugarHome.x, kSugarHome.y, 300, 150);
+    down(kSugarHome.x, kSugarHome.y);
+    move(300, 150);
     EXPECT_EQ(effects(kClick), clicks + 1);
     EXPECT_TRUE(near(hand().position(), kAway));
+    up(300, 150);
     EXPECT_TRUE(near(batter->suger_packet->position(), pt(kSugarHome.x, kSugarHome.y)));
     EXPECT_TRUE(near(batter->pour_spot->position(), pt(565, 450)));
-    seconds(4);
-    EXPECT_TRUE(near(hand().position(), kAway));
-    // Only the cocoa's own finish brings it back.
+    // The cocoa's drag, from the jar.
+    EXPECT_TRUE(near(batter->hint_hand->position(), pt(kCocoaHome.x, kCocoaHome.y + 50)));
     pour(5);
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }

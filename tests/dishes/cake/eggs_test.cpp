@@ -29,8 +29,8 @@ struct Row {
 
 // clang-format off
 const Row kRows[] = {
-    {"egg 2 out of turn", {Gesture::Tap, 130, 343}, 2, 1, false, false, false, false, false,
-     "egg_1.png", 130, 343},
+    {"a tap on the counter beside the eggs", {Gesture::Tap, 60, 250}, 2, 1, false, false, false,
+     false, false, "egg_1.png", 130, 343},
     {"a whole egg over the spot does not stay", {Gesture::Drag, 184, 403, 409, 459}, 1, 1, false,
      false, false, false, false, "egg_1.png", 184, 403},
     {"touched again, the cracked egg is caught by the spot",

@@ -35,9 +35,11 @@ TEST_F(CakeTest, HubAnswersOnlyWithTheToolOfTheStep) {
             ASSERT_TRUE(hub);
             EXPECT_EQ(Phase_Selection, 3);
             EXPECT_TRUE(near(hub->panel_hand->position(), pt(handAt[step][0], handAt[step][1])));
-            // Between the tools, on the background and on the hand: nothing.
-            for (const auto& p : {pt(410, 707), pt(512, 300), hub->panel_hand->position()})
-                tap(design(p).x, design(p).y);
+            // Between the tools, on the background and on the hand's wrist, more than a
+            // finger's margin below the tools: nothing.
+            const kk::Vec2 wrist = design(hub->panel_hand->position()) - kk::Vec2{0, 30};
+            for (const auto& p : {kk::Vec2{410, 707}, kk::Vec2{512, 300}, wrist})
+                tap(p.x, p.y);
             tap(tools[t].x, tools[t].y);
             frames(1);
             const bool answers = t + 1 == step;

@@ -22,13 +22,13 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
     const Target targets[] = {{"flour", 722, 425}, {"sugar", 807, 354}, {"milk", 907, 316},
                               {"vanilla", 983, 223}, {"egg 1", 184, 403}, {"egg 2", 130, 343}};
     // Once started, sugar, milk and vanilla answer again (click, nothing moves); the flour
-    // does not; only the current egg answers, and none after the last.
+    // does not; any whole egg answers (the one picked first goes in), none after the last.
     const bool answers[6][6] = {
         // flour  sugar  milk   vanilla egg 1  egg 2
         {true, false, false, false, false, false},  // nothing in
         {false, true, false, false, false, false},  // flour in
         {false, true, true, false, false, false},   // sugar in
-        {false, true, true, false, true, false},    // milk in
+        {false, true, true, false, true, true},     // milk in
         {false, true, true, true, false, false},    // eggs in
         {false, true, true, true, false, false},    // vanilla in
     };
@@ -60,8 +60,8 @@ TEST_F(BatterTest, SugarWaitsForTheFlourToFinish) {
     EXPECT_TRUE(batter->suger_poured);
 }
 
-// A drag let go away from the bowl goes home; the hand stays hidden until a pouring ends.
-TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHandStaysHidden) {
+// A drag let go away from the bowl goes home, and the hand shows the drag again at once.
+TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHintComesBack) {
     struct Case {
         const char* name;
         int stage;
@@ -97,8 +97,8 @@ TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHandStaysHidden) {
         EXPECT_FALSE(v.*c.poured);
         EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], c.home[1])));
         EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], c.home[1])));
-        seconds(3);
-        EXPECT_TRUE(near(hand().position(), kAway));
+        // The sweep starts with the fingertip on the piece at home.
+        EXPECT_TRUE(near(v.hint_hand->position(), pt(c.home[0], c.home[1] + 50)));
     }
 }
 

@@ -27,8 +27,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"egg 2 out of turn", {Gesture::Tap, 130, 343}, 2, 1, false, false, false, false, false,
-     "egg_1.png", 130, 343},
+    {"a tap on the counter beside the eggs", {Gesture::Tap, 60, 250}, 2, 1, false, false, false,
+     false, false, "egg_1.png", 130, 343},
     {"egg 1 dragged short of the rim, let go", {Gesture::Drag, 184, 403, 250, 520}, 1, 1, false,
      false, false, false, false, "egg_1.png", 184, 403},
     {"egg 1 knocked on the rim jumps home cracked", {Gesture::Drag, 184, 403, 300, 330}, 1, 1,

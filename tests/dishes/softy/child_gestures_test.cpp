@@ -1,0 +1,177 @@
+// The softy's batter and mixing played as a small child plays them, following the hand:
+// a tap on its fingertip, a drag from where a sweep starts to where it ends, a drop in the
+// middle of the bowl, a tap on the edge of what is drawn, any egg first, a stir. Each row
+// is one step's gesture and what must follow, at 4:3, 16:9 and a stretched phone screen.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dishes/softy/Phase_4_Softy_Cup_View4.h"
+#include "tests/dishes/softy/softy_fixture.h"
+#include "tests/support/batter_hands.h"
+
+namespace softy_test {
+namespace {
+
+using game_test::fingertipOf;
+using game_test::handOnScreen;
+constexpr const char* kClick = "Selection button.mp3";
+
+class ChildGesturesTest : public BatterTest {
+protected:
+    void SetUp() override {}
+    // The drag the hand's sweep shows: from its fingertip at the start to where it ends.
+    void followTheSweep() {
+        ASSERT_TRUE(batter->hint_hand);
+        const kk::Vec2 from = fingertipOf(*batter->hint_hand);
+        seconds(1.2f);
+        const kk::Vec2 to = fingertipOf(*batter->hint_hand);
+        drag(from.x, from.y, to.x, to.y);
+    }
+    void tapTheFingertip() {
+        const kk::Vec2 tip = fingertipOf(hand());
+        tap(tip.x, tip.y);
+    }
+    bool someHandShows() const {
+        return handOnScreen(hand()) || handOnScreen(*batter->hint_hand);
+    }
+};
+
+TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
+    struct Row {
+        const char* what;
+        int stage;  // the stages before it are in
+        std::function<void()> gesture;
+        std::function<bool(const View3&)> then;
+    };
+    auto dropInTheBowl = [this](float x, float y) {
+        return [this, x, y] { this->drag(x, y, 503, 300); };
+    };
+    auto missThenFollow = [this](float x, float y) {
+        return [this, x, y] {
+            this->drag(x, y, x, 600);  // let go above the bowl: home, and the sweep at once
+            this->followTheSweep();
+        };
+    };
+    const std::vector<Row> rows = {
+        {"flour dropped in the middle of the bowl", 0, dropInTheBowl(722, 425),
+         [](const View3& v) { return v.flour_poured; }},
+        {"flour missed, then the sweep followed", 0, missThenFollow(722, 425),
+         [](const View3& v) { return v.flour_poured; }},
+        {"a tap on the flour's fingertip picks it", 0,
+         [this] {
+             this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y);
+         },
+         [](const View3& v) { return v.flour_picked; }},
+        {"sugar tapped just beside its picture", 1,
+         [this] { this->down(862, 354); },
+         [](const View3& v) { return v.suger_picked; }},
+        {"sugar missed, then the sweep followed", 1, missThenFollow(807, 354),
+         [](const View3& v) { return v.suger_poured; }},
+        {"a tap on the milk's fingertip picks it", 2,
+         [this] {
+             this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y);
+         },
+         [](const View3& v) { return v.milk_picked; }},
+        {"milk dropped in the middle of the bowl", 2, dropInTheBowl(907, 316),
+         [](const View3& v) { return v.milk_poured; }},
+        {"egg 3 picked first and knocked on the rim", 3,
+         [this] { this->drag(91, 393, 300, 330); },
+         [](const View3& v) { return v.egg_index == 1 && v.egg_cracked[1]; }},
+        {"the egg's sweep followed: knocked, then carried, then tapped", 3,
+         [this] {
+             this->tapTheFingertip();  // the hand points at egg 1: its drag shows at once
+             this->followTheSweep();
+             this->followTheSweep();
+             this->tapTheFingertip();
+         },
+         [](const View3& v) { return v.egg_pouring; }},
+        {"a cracked egg let go in the middle of the bowl is held there", 3,
+         [this] {
+             this->drag(184, 403, 300, 330);
+             this->drag(184, 403, 503, 300);
+             this->tap(478, 511);
+         },
+         [](const View3& v) { return v.egg_pouring; }},
+        {"vanilla dropped in the middle of the bowl", 4, dropInTheBowl(983, 223),
+         [](const View3& v) { return v.vanila_poured; }},
+        {"the next button's fingertip", 5, [this] { this->tapTheFingertip(); },
+         [](const View3&) { return true; }},
+    };
+    const kk::Size sizes[] = {{1024, 768}, {1280, 720}, {1560, 720}};
+    for (const kk::Size& size : sizes) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + ": " + row.what);
+            backend = kk::HeadlessBackend(size);
+            freshBatter();
+            reach(row.stage);
+            row.gesture();
+            if (row.stage == 5) {
+                frames(1);
+                EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View4");
+            } else {
+                EXPECT_TRUE(row.then(*batter));
+            }
+        }
+    }
+    backend = kk::HeadlessBackend(kk::Size(1024, 768));
+}
+
+// After a miss at any step, a hand shows at once and again within 5 s of hiding.
+TEST_F(ChildGesturesTest, AfterAMissTheHandIsBack) {
+    struct Miss {
+        const char* what;
+        int stage;
+        float x0, y0, x1, y1;
+    };
+    // Let go above the bowl, not over it (over it, it pours).
+    const Miss misses[] = {{"flour", 0, 722, 425, 722, 600},   {"sugar", 1, 807, 354, 807, 600},
+                           {"milk", 2, 907, 316, 907, 600},    {"egg", 3, 184, 403, 250, 560},
+                           {"vanilla", 4, 983, 223, 983, 560}, {"a poured sugar", 5, 807, 354, 807, 600}};
+    for (const Miss& m : misses) {
+        SCOPED_TRACE(m.what);
+        freshBatter();
+        reach(m.stage);
+        drag(m.x0, m.y0, m.x1, m.y1);
+        EXPECT_TRUE(someHandShows());
+        // However the hand comes and goes, it is never gone for 5 s.
+        float gone = 0;
+        for (int k = 0; k < 40; ++k) {
+            seconds(0.25f);
+            gone = someHandShows() ? 0 : gone + 0.25f;
+            EXPECT_LT(gone, 5);
+        }
+    }
+}
+
+// Stirring in circles over the batter mixes it; a tap still counts one.
+TEST_F(ChildGesturesTest, AStirringDragMixes) {
+    for (const kk::Size& size : {kk::Size(1024, 768), kk::Size(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)));
+        backend = kk::HeadlessBackend(size);
+        SoftyTest::SetUp();
+        start("Phase_4_Softy_Cup_View4");
+        auto* mixing = layer<Phase_4_Softy_Cup_View4>();
+        ASSERT_TRUE(mixing);
+        tap(505, 307);
+        EXPECT_EQ(mixing->mix_count, 1);
+        // Five rounds of a 90-unit circle: about 2800 units of stirring.
+        down(595, 307);
+        for (int k = 1; k <= 5 * 36; ++k) {
+            const float a = k * 3.14159265f / 18;
+            move(505 + 90 * std::cos(a), 307 + 90 * std::sin(a));
+        }
+        up(595, 307);
+        EXPECT_GE(mixing->mix_count, 20);
+        EXPECT_EQ(mixing->next_button->opacity(), 255);
+        const kk::Vec2 tip = fingertipOf(*mixing->hub->panel_hand);
+        tap(tip.x, tip.y);
+        frames(1);
+        EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View");
+    }
+    backend = kk::HeadlessBackend(kk::Size(1024, 768));
+}
+
+}  // namespace
+}  // namespace softy_test
