@@ -41,6 +41,8 @@ public:
     }
     bool createView(const std::string& name);
     const std::string& viewName() const { return m_viewName; }
+    // The drawing surface the game asks for at start. Kept as the game's start-up asks for
+    // it; no backend reads it (each makes the surface its platform gives).
     struct SurfaceAttributes {
         int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
     };

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else if (a == "--version") {
-            std::puts("kidskitchen 1.0.0");
+            std::puts("kidskitchen " KK_VERSION);
             return 0;
         } else if (a == "--list-screens") {
             registerMenus();
