@@ -20,7 +20,25 @@ kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float
     return title;
 }
 
-void DishConclusion::addNextButton() { next_button = addPicture("next.png", 972, 606); }
+namespace {
+// Under next, pointing up at it, as the steps before show their next buttons.
+constexpr float kHandAtNext[2] = {980, 546};
+const kk::Vec2 kParked{-10000, -1000};  // screen points
+}  // namespace
+
+void DishConclusion::addNextButton() {
+    next_button = addPicture("next.png", 972, 606);
+    hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
+    hand->setPosition(kParked);
+}
+
+bool DishConclusion::showStepHint() {
+    parkHand(*hand, kParked);
+    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setRotation(0);
+    hand->runAction(handPulseShown());
+    return true;
+}
 
 kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
     panel = Setting_Panel::create();
@@ -30,7 +48,7 @@ kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
 }
 
 bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch)) {
+    if (reach(next_button, touch)) {
         onNext();
         if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
     }
