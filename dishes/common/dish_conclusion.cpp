@@ -26,17 +26,18 @@ constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2 kParked{-10000, -1000};  // screen points
 }  // namespace
 
+// The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.
 void DishConclusion::addNextButton() {
     next_button = addPicture("next.png", 972, 606);
     hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
-    hand->setPosition(kParked);
+    hand->setVisible(false);
+    hand->runAction(handPulse());
 }
 
 bool DishConclusion::showStepHint() {
-    parkHand(*hand, kParked);
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
-    hand->setRotation(0);
-    hand->runAction(handPulseShown());
+    if (!hand->hasActions())
+        return false;  // next was tapped: the fade is on
+    hand->setVisible(true);
     return true;
 }
 
@@ -49,6 +50,7 @@ kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
 
 bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
     if (reach(next_button, touch)) {
+        parkHand(*hand, kParked);
         onNext();
         if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
     }

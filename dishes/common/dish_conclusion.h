@@ -15,7 +15,7 @@ protected:
     bool beginConclusion(int unlock);
     // The title picture, pulsing at 1.1 times the ratios for 1000000000 rounds.
     kk::Ref<kk::Sprite> addTitle(const char* picture, float x, float y);
-    // The next button at (972, 606), shown from the start, and a hand for it, parked.
+    // The next button at (972, 606), shown from the start, and a hand for it, hidden.
     void addNextButton();
     // The settings panel, added last and laid out.
     kk::Ref<Setting_Panel> addOpenPanel();
