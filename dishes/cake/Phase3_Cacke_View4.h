@@ -20,6 +20,7 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override;
 };
 
 // The shape choice's panel last built, for anyone outside; it never keeps one alive.

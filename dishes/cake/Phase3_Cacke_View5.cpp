@@ -4,7 +4,9 @@
 
 #include "app/embedded_layer.h"
 #include "app/game_state.h"
+#include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "dishes/common/nearest_picture.h"
 #include "engine/log.h"
 #include "menus/Setting_Panel.h"
 
@@ -17,6 +19,9 @@ namespace {
 constexpr float kChoiceAt[9][2] = {{0, 0},     {330, 609}, {334, 468}, {346, 319}, {349, 173},
                                    {674, 609}, {684, 468}, {689, 319}, {711, 173}};
 constexpr int kRound = 1, kHeart = 2;
+// The hand that comes back points down into the middle of the first choice.
+constexpr float kHandAt[3] = {330, 659, 180};
+const kk::Vec2 kParked{-10000, -1000};  // screen points
 
 }  // namespace
 
@@ -51,21 +56,38 @@ bool Phase3_Cacke_View5::init() {
 
     panel = Setting_Panel::addGathered(*this);
     st5 = panel;
+    // None shows at first; it comes back like any step's hand, over the choices.
+    hand = addPicture("hand.png", 0, 0);
+    hand->setPosition(kParked);
     return true;
 }
 
 bool Phase3_Cacke_View5::onTouchBegan(const kk::Touch& touch) {
-    // Every choice is tried; a touch on two at once would build two conclusions, and the
-    // later one is shown.
-    for (int i = 1; i <= 8; ++i) {
-        const bool touched = (cacke_choose == kRound && hit(round_choices[i], touch)) ||
-                             (cacke_choose == kHeart && hit(heart_choices[i], touch));
-        if (!touched)
-            continue;
+    // The choice under the finger, or the nearest within a finger's margin: a finger
+    // between two choices takes one, not both.
+    const kk::Ref<kk::Sprite>* choices = cacke_choose == kRound   ? round_choices
+                                         : cacke_choose == kHeart ? heart_choices
+                                                                  : nullptr;
+    if (!choices)
+        return true;
+    const int i =
+        nearestPicture(choices + 1, 8, touch.location, widthRatio, heightRatio, kFingerMargin) + 1;
+    if (i >= 1) {
+        parkHand(*hand, kParked);
         backdrop->tap_sound();
-        cacke_tag = (cacke_choose == kRound ? round_choices : heart_choices)[i]->tag();
+        cacke_tag = choices[i]->tag();
         kk::log("Cacke Tag=======%d", cacke_tag);
         changeScene(makeScreen("Phase3_Cacke_View6"));
     }
+    return true;
+}
+
+bool Phase3_Cacke_View5::showStepHint() {
+    if (!round_choices[1] && !heart_choices[1])
+        return false;  // no shape chosen: nothing to choose from
+    parkHand(*hand, kParked);
+    hand->setPosition(at(kHandAt[0], kHandAt[1]));
+    hand->setRotation(kHandAt[2]);
+    hand->runAction(handPulseShown());
     return true;
 }

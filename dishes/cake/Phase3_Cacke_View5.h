@@ -23,9 +23,12 @@ public:
     kk::Vec2 positions[9];
     kk::Ref<kk::Sprite> round_choices[9], heart_choices[9];
     kk::Ref<Setting_Panel> panel;
+    // Parked until the child has waited a while, then over the first choice.
+    kk::Ref<kk::Sprite> hand;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override;
 };
 
 extern kk::WeakRef<Phase3_Cacke_View4> cak1;

@@ -20,7 +20,26 @@ kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float
     return title;
 }
 
-void DishConclusion::addNextButton() { next_button = addPicture("next.png", 972, 606); }
+namespace {
+// Under next, pointing up at it, as the steps before show their next buttons.
+constexpr float kHandAtNext[2] = {980, 546};
+const kk::Vec2 kParked{-10000, -1000};  // screen points
+}  // namespace
+
+// The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.
+void DishConclusion::addNextButton() {
+    next_button = addPicture("next.png", 972, 606);
+    hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
+    hand->setVisible(false);
+    hand->runAction(handPulse());
+}
+
+bool DishConclusion::showStepHint() {
+    if (!hand->hasActions())
+        return false;  // next was tapped: the fade is on
+    hand->setVisible(true);
+    return true;
+}
 
 kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
     panel = Setting_Panel::create();
@@ -30,7 +49,8 @@ kk::Ref<Setting_Panel> DishConclusion::addOpenPanel() {
 }
 
 bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch)) {
+    if (reach(next_button, touch)) {
+        parkHand(*hand, kParked);
         onNext();
         if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
     }

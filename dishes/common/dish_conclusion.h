@@ -15,7 +15,7 @@ protected:
     bool beginConclusion(int unlock);
     // The title picture, pulsing at 1.1 times the ratios for 1000000000 rounds.
     kk::Ref<kk::Sprite> addTitle(const char* picture, float x, float y);
-    // The next button at (972, 606), shown from the start.
+    // The next button at (972, 606), shown from the start, and a hand for it, hidden.
     void addNextButton();
     // The settings panel, added last and laid out.
     kk::Ref<Setting_Panel> addOpenPanel();
@@ -24,7 +24,9 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     // Runs when next is tapped, before the fade (the pizza logs a line here).
     virtual void onNext() {}
+    // A child who waits is shown next.
+    bool showStepHint() override;
 
-    kk::Ref<kk::Sprite> title, next_button;
+    kk::Ref<kk::Sprite> title, next_button, hand;
     kk::Ref<Setting_Panel> panel;
 };

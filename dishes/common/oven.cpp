@@ -57,17 +57,17 @@ void OvenScene::addSwitchAndHand() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool OvenScene::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         nextTapped();
-    } else if (hit(door_probe, touch) && !door_opened) {
+    } else if (touchesDoor(touch) && !door_opened) {
         tap_sound();
         parkTheHand();
         close_door->setOpacity(0);
         open_door->setOpacity(255);
         doorOpened();
         door_opened = true;
-    } else if (hit(door_probe, touch) && oven_switched_off) {
+    } else if (touchesDoor(touch) && oven_switched_off) {
         tap_sound();
         parkTheHand();
         pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true);
@@ -80,16 +80,17 @@ bool OvenScene::onTouchBegan(const kk::Touch& touch) {
     }
 
     // The switch is not tied to the door: it answers before anything is in the oven.
-    if (hit(on_area, touch) && !ovenBaked()) {
+    if (reach(on_area, touch) && !ovenBaked()) {
         tap_sound();
         parkTheHand();
         status_bar->setOpacity(255);
         off_btn->setOpacity(0);
         on_btn->setOpacity(255);
+        switched_on = true;
         switchedOn();
     }
 
-    if (hit(off_area, touch) && ovenBaked() && !oven_switched_off) {
+    if (reach(off_area, touch) && ovenBaked() && !oven_switched_off) {
         tap_sound();
         parkTheHand();
         status_bar->stopAllActions();  // the bar stays where it is
@@ -101,6 +102,12 @@ bool OvenScene::onTouchBegan(const kk::Touch& touch) {
     return true;
 }
 
+// The handle's spot sticks out past the door's right edge; the door itself answers only
+// while it is drawn shut.
+bool OvenScene::touchesDoor(const kk::Touch& touch) const {
+    return hit(door_probe, touch) || (close_door->opacity() == 255 && reach(close_door, touch));
+}
+
 // ---- callbacks --------------------------------------------------------------------------
 
 void OvenScene::closeDoorSoon() {
@@ -109,10 +116,13 @@ void OvenScene::closeDoorSoon() {
 
 void OvenScene::close_oven(float) {
     playEffect("Microwave close.mp3");
-    pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, closingPulseShowsHand());
     open_door->setOpacity(0);
     close_door->setOpacity(255);
     off_btn->setOpacity(255);
+    dish_in = true;
+    // Usually the switch; but a switch tapped on before the door bakes on (nothing to
+    // point at), and one already off leaves the door as what opens next.
+    pointAtStep(closingPulseShowsHand());
 }
 
 void OvenScene::startOven() {
@@ -124,6 +134,44 @@ void OvenScene::startOven() {
 
 void OvenScene::parkTheHand() {
     parkHand(*hand, kParked);
+}
+
+OvenScene::Step OvenScene::step() const {
+    if (next_button->opacity() == 255)
+        return Step::Next;
+    if (oven_switched_off)
+        return Step::DoorOut;
+    if (ovenBaked())
+        return Step::SwitchOff;
+    if (switched_on)
+        return Step::Wait;  // baking: an on tap now would only start it again
+    if (!door_opened)
+        return Step::Door;
+    return dish_in ? Step::SwitchOn : Step::Wait;
+}
+
+bool OvenScene::pointAtStep(bool showEachRound) {
+    parkTheHand();
+    switch (step()) {
+    case Step::Door:
+    case Step::DoorOut:
+        pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
+        return true;
+    case Step::SwitchOn:
+    case Step::SwitchOff:
+        pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
+        return true;
+    case Step::Next:
+        pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true);
+        return true;
+    case Step::Wait:
+        break;
+    }
+    return false;
+}
+
+bool OvenScene::showStepHint() {
+    return pointAtStep(true);
 }
 
 void OvenScene::pulseHand(float x, float y, float rotation, bool showEachRound) {

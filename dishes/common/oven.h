@@ -14,6 +14,11 @@
 // would send the hand back to a switch that no longer answers while the door is the next
 // step. So the status action and every baking stage are scheduled through
 // `scheduleWhileOn`, which drops them once `oven_switched_off` is set.
+//
+// The hand always points at what answers next, worked out from what the oven shows: the
+// door (drawn, it answers all over, not only at its handle), the switch, the door again
+// once the switch is off, then next; while the door moves or the oven bakes there is
+// nothing to point at.
 #pragma once
 
 #include <string>
@@ -28,6 +33,9 @@ public:
     // Neither goes back to false within the scene.
     bool door_opened = false;
     bool oven_switched_off = false;
+    // The switch was tapped on; the dish went in and the door shut on it (close_oven ran).
+    bool switched_on = false;
+    bool dish_in = false;
 
     // `oven` is "cold_oven.png" until a baking stage makes it hot.
     kk::Ref<kk::Sprite> oven, close_door, open_door;
@@ -56,6 +64,8 @@ protected:
 
     // Door and next (first match), then the switch on, then the switch off.
     bool onTouchBegan(const kk::Touch& touch) override;
+    // The pulse on what answers next, from where the oven is now.
+    bool showStepHint() override;
 
     // What each oven does its own way.
     // The dish is done (only its last baking stage sets it): the switch now turns off.
@@ -91,6 +101,14 @@ protected:
 
     // Off the screen with its actions stopped.
     void parkTheHand();
+    // What the child is to touch next; Wait while the door moves or the oven bakes.
+    enum class Step { Door, SwitchOn, Wait, SwitchOff, DoorOut, Next };
+    Step step() const;
+    // The pulse on that step's control (the hand parked when there is none); false when
+    // there is nothing to point at.
+    bool pointAtStep(bool showEachRound);
+    // The drawn closed door answers over its picture, and the spot at its handle too.
+    bool touchesDoor(const kk::Touch& touch) const;
     // The hand at a design point and rotation, pulsing with absolute scales.
     void pulseHand(float x, float y, float rotation, bool showEachRound);
 };

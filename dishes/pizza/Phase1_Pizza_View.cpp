@@ -26,6 +26,8 @@ constexpr Hint kKetchupPlacedHint{{195, 216}, {422, 254}, -90, 90, false, 0};
 constexpr Hint kBlackSaltPlacedHint{{233, 358}, {422, 254}, -90, 90, false, 0};
 // Once the white salt is on, the hand pulses under the next button.
 constexpr float kHandAtNext[2] = {980, 546};
+// Until the base is ready it points down at the dough.
+constexpr float kHandAtDough[3] = {546, 313, 180};
 
 constexpr const char* kDoughStages[] = {"Pizza_base_2.png", "Pizza_base_3.png", "Pizza_base_4.png"};
 
@@ -140,14 +142,15 @@ bool Phase1_Pizza_View::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase1_Pizza_View::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    m_metThePizza = false;
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         parkTheHand();
         panel->Hide_Setting_Panel();
         if (auto oven = makeScreen("Phase1_Pizza_View1"))
             changeScene(oven);
     }
-    if (hit(dough, touch) && !base_ready)
+    if (reach(dough, touch) && !base_ready)
         tapDough();
     takeTopping(touch);
     return true;
@@ -171,10 +174,10 @@ void Phase1_Pizza_View::onTouchMoved(const kk::Touch& touch) {
 }
 
 void Phase1_Pizza_View::onTouchEnded(const kk::Touch& touch) {
-    bool released = false;
+    bool released = false, missed = false;
     for (const Vegetable& v : kVegetables) {
         if (this->*v.held) {
-            releaseVegetable(v, touch);
+            missed = !releaseVegetable(v, touch);
             released = true;
             break;
         }
@@ -183,6 +186,15 @@ void Phase1_Pizza_View::onTouchEnded(const kk::Touch& touch) {
         releaseKetchup();
     releaseSalt(kBlackSalt);
     releaseSalt(kWhiteSalt);
+    // The bottle or a shaker lifted before it met the pizza went home: what to do with it
+    // shows again at once, as after a piece dropped beside the pizza.
+    const bool carrying = (!ketchup_placed && ketchup_held) ||
+                          (ketchup_placed && !black_salt_placed && black_salt_held) ||
+                          (black_salt_placed && !white_salt_placed && white_salt_held);
+    if (!released && carrying && !m_metThePizza)
+        missed = true;
+    if (missed && hand->numberOfRunningActions() == 0)
+        hintAgain();
 }
 
 // ---- the dough ----------------------------------------------------------------------------
@@ -212,16 +224,16 @@ void Phase1_Pizza_View::takeTopping(const kk::Touch& touch) {
             continue;
         if (v.held == &View::onion_held && !base_ready)
             continue;
-        if (hit(this->*v.source, touch))
+        if (reach(this->*v.source, touch))
             takeVegetable(v);
         return;
     }
     if (!ketchup_placed) {
-        if (hit(ketchup_bottle, touch))
+        if (reach(ketchup_bottle, touch))
             takeKetchup();
-    } else if (hit(black_salt, touch) && !black_salt_placed) {
+    } else if (reach(black_salt, touch) && !black_salt_placed) {
         takeSalt(kBlackSalt);
-    } else if (hit(white_salt, touch) && !white_salt_placed && black_salt_placed) {
+    } else if (reach(white_salt, touch) && !white_salt_placed && black_salt_placed) {
         takeSalt(kWhiteSalt);
     }
 }
@@ -253,16 +265,19 @@ void Phase1_Pizza_View::takeSalt(const Salt& s) {
 
 // ---- dragging -----------------------------------------------------------------------------
 
-bool Phase1_Pizza_View::probeOnThePizza() const {
-    return pizza_zone->boundingBox().intersectsRect(probe->boundingBox());
+// Over the pizza zone, or with the finger anywhere over the drawn pizza.
+bool Phase1_Pizza_View::onThePizza(const kk::Ref<kk::Sprite>& carried, kk::Vec2 finger) const {
+    return pizza_zone->boundingBox().intersectsRect(carried->boundingBox()) ||
+           near(dough, finger);
 }
 
 void Phase1_Pizza_View::dragKetchup(const kk::Touch& touch) {
     ketchup_bottle->setPosition(touch.location);
     ketchup_squeezing->setPosition(touch.location);
     probe->setPosition(touch.location);
-    if (!probeOnThePizza())
+    if (!onThePizza(probe, touch.location))
         return;
+    m_metThePizza = true;
     ketchup_bottle->setOpacity(0);
     ketchup_squeezing->setOpacity(255);
     // The latest splash lands by the number of taps on the bottle: a second tap before
@@ -287,8 +302,9 @@ void Phase1_Pizza_View::dragSalt(const Salt& s, const kk::Touch& touch) {
     shaker->setPosition(touch.location);
     pouring->setPosition(touch.location);
     probe->setPosition(touch.location);
-    if (!probeOnThePizza())
+    if (!onThePizza(probe, touch.location))
         return;
+    m_metThePizza = true;
     playEffect("Salt shaker.mp3");
     shaker->setOpacity(0);
     pouring->setOpacity(255);
@@ -308,17 +324,19 @@ void Phase1_Pizza_View::dragSalt(const Salt& s, const kk::Touch& touch) {
 // ---- lifting ------------------------------------------------------------------------------
 
 // A vegetable lands when the finger lifts with its piece over the pizza; one that misses
-// gives its piece back and stays held, so that piece follows the next drag.
-void Phase1_Pizza_View::releaseVegetable(const Vegetable& v, const kk::Touch& touch) {
+// gives its piece back to the shelf: it leaves the screen and is no longer held, so the
+// next drag carries only a piece taken from the shelf. False for a miss.
+bool Phase1_Pizza_View::releaseVegetable(const Vegetable& v, const kk::Touch& touch) {
     auto& piece = this->*v.piece;
     int& count = this->*v.count;
-    if (!pizza_zone->boundingBox().intersectsRect(piece->boundingBox())) {
+    if (!onThePizza(piece, touch.location)) {
         --count;
         piece->setPosition(v.missedTo[0], v.missedTo[1]);
-        return;
+        this->*v.held = false;
+        return false;
     }
     if (count < 1 || count > kPiecesPerVegetable)
-        return;
+        return true;
     if (count == 1) {
         piece->runAction(kk::easeSineIn(kk::moveTo(0.5f, touch.location)));
     } else {
@@ -332,6 +350,7 @@ void Phase1_Pizza_View::releaseVegetable(const Vegetable& v, const kk::Touch& to
             hand->setRotation(h.rotation);
         sweep(h.from, h.to, h.fromAngle, h.toAngle);
     }
+    return true;
 }
 
 // The bottle goes home on every lift, and the probe with it, even once the salts are
@@ -363,6 +382,39 @@ void Phase1_Pizza_View::releaseSalt(const Salt& s) {
 
 void Phase1_Pizza_View::parkTheHand() {
     parkHand(*hand, kParked);
+}
+
+// The hint of the step the child is on, as the step before it started it: each topping's
+// sweep starts where its source is and ends over the pizza, and none moves, so the hint
+// from where things are now is the same.
+bool Phase1_Pizza_View::showStepHint() {
+    parkTheHand();
+    if (!base_ready) {
+        hand->setPosition(at(kHandAtDough[0], kHandAtDough[1]));
+        hand->setRotation(kHandAtDough[2]);
+        hand->runAction(handPulseShown());
+        return true;
+    }
+    const Hint* h = nullptr;
+    for (int k = 0; k < 5 && !h; ++k) {
+        if (!(this->*kVegetables[k].placed))
+            h = k == 0 ? &kDoughReadyHint : &kVegetables[k - 1].placedHint;
+    }
+    if (!h && !ketchup_placed)
+        h = &kVegetables[4].placedHint;
+    else if (!h && !black_salt_placed)
+        h = &kKetchupPlacedHint;
+    else if (!h && !white_salt_placed)
+        h = &kBlackSaltPlacedHint;
+    if (!h) {
+        hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+        hand->setRotation(0);
+        hand->runAction(handPulseShown());
+        return true;
+    }
+    hand->setRotation(h->fromAngle);
+    sweep(h->from, h->to, h->fromAngle, h->toAngle);
+    return true;
 }
 
 void Phase1_Pizza_View::sweep(const float from[2], const float to[2], float fromAngle,

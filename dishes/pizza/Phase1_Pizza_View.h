@@ -6,7 +6,9 @@
 //
 // Vegetables land when the finger lifts; the ketchup and the salts act while the finger
 // still moves, the moment the probe "home.png" that travels with them meets the invisible
-// pizza zone. The held flags of the ketchup and the salts are never cleared.
+// pizza zone. The held flags of the ketchup and the salts are never cleared; a vegetable
+// piece let go beside the pizza is given back, so nothing unseen follows the next drag.
+// Anywhere over the drawn pizza counts as on it.
 //
 // Handlers reach the hand, the panel and the pieces through members; the game-wide
 // handle `st` is only written.
@@ -55,21 +57,24 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
     void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     void tapDough();
     void takeTopping(const kk::Touch& touch);
     void takeVegetable(const Vegetable& v);
-    void releaseVegetable(const Vegetable& v, const kk::Touch& touch);
+    bool releaseVegetable(const Vegetable& v, const kk::Touch& touch);
     void takeKetchup();
     void dragKetchup(const kk::Touch& touch);
     void releaseKetchup();
     void takeSalt(const Salt& s);
     void dragSalt(const Salt& s, const kk::Touch& touch);
     void releaseSalt(const Salt& s);
-    bool probeOnThePizza() const;
+    bool onThePizza(const kk::Ref<kk::Sprite>& carried, kk::Vec2 finger) const;
 
     void parkTheHand();
+    // The bottle or a shaker met the pizza during the touch that is down.
+    bool m_metThePizza = false;
     // The drag hint between two design points.
     void sweep(const float from[2], const float to[2], float fromAngle, float toAngle);
 };

@@ -56,8 +56,9 @@ TEST_F(CakeChoiceTest, EitherShapeIsTaken) {
         auto shape = running<Shape>();
         EXPECT_TRUE(near(shape->panel_hand->position(), pt(378, 648)));
         EXPECT_EQ(st6.lock(), shape->panel);
-        // Between the cakes, on the background and on the hand: nothing.
-        for (Place p : {Place{497, 707}, Place{512, 300}, Place{378, 630}}) tap(p.x, p.y);
+        // On the strip beyond a finger's reach of either cake, on the background and on
+        // the hand: nothing.
+        for (Place p : {Place{240, 707}, Place{512, 300}, Place{378, 625}}) tap(p.x, p.y);
         frames(1);
         EXPECT_EQ(effects(kClick), 0);
         EXPECT_EQ(runningName(), "Phase3_Cacke_View4");
@@ -120,7 +121,7 @@ TEST_F(CakeChoiceTest, TheBackdropIgnoresTouches) {
     EXPECT_TRUE(near(deco->backdrop->panel_hand->position(), {-10000, -10000}));
     // The heart's place is clear of every choice; the round cake's lies under choice 1.
     tap(kHeartCake.x, kHeartCake.y);
-    tap(512, 384);  // the panel between the choices
+    tap(502, 609);  // the panel between choices 1 and 5, beyond a finger's reach of both
     frames(1);
     EXPECT_EQ(effects(), 0);
     EXPECT_EQ(cacke_choose, 1);

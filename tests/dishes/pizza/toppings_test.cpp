@@ -119,44 +119,41 @@ TEST_F(ToppingsTest, TomatoAndKiwiBeforeTheDough) {
     EXPECT_EQ(view->onion_count, 1);
 }
 
-// A piece that misses the pizza gives its count back and leaves the screen; the held flag
-// stays, so that piece follows the next drag wherever it starts, and lands there counting
-// nothing; the next piece from the shelf counts again.
-TEST_F(ToppingsTest, PieceDroppedOffThePizzaGoesAwayAndStaysHeld) {
-    for (int v = 0; v < 5; ++v) {
-        SCOPED_TRACE(kVegetables[v].picture);
-        fresh();
-        reach(v + 1);
-        const VegetableMembers& m = kVegetables[v];
-        drag(kSources[v].x, kSources[v].y, 900, 150);
-        EXPECT_EQ(view.get()->*m.count, 0);
-        auto missed = view.get()->*m.piece;
-        ASSERT_TRUE(missed);
-        EXPECT_EQ(missed->picture(), m.picture);
-        EXPECT_TRUE(near(missed->position(), m.missedTo));
-        EXPECT_TRUE(view.get()->*m.held);
+// A piece let go beside the pizza, or tapped on the shelf without a drag, goes back: it
+// leaves the screen, gives its count back and is no longer held, so a drag started
+// elsewhere carries nothing; the next piece from the shelf counts again. The hand shows
+// the step again at once.
+TEST_F(ToppingsTest, PieceLetGoBesideThePizzaGoesBack) {
+    for (bool tapOnly : {false, true}) {
+        for (int v = 0; v < 5; ++v) {
+            SCOPED_TRACE(std::string(kVegetables[v].picture) + (tapOnly ? " tapped" : " dropped"));
+            fresh();
+            reach(v + 1);
+            const VegetableMembers& m = kVegetables[v];
+            if (tapOnly)
+                tap(kSources[v].x, kSources[v].y);
+            else
+                drag(kSources[v].x, kSources[v].y, 900, 150);
+            EXPECT_EQ(view.get()->*m.count, 0);
+            auto missed = view.get()->*m.piece;
+            ASSERT_TRUE(missed);
+            EXPECT_EQ(missed->picture(), m.picture);
+            EXPECT_TRUE(near(missed->position(), m.missedTo));
+            EXPECT_FALSE(view.get()->*m.held);
+            EXPECT_FALSE(near(hand().position(), kParked));
+            EXPECT_GT(hand().numberOfRunningActions(), 0u);
 
-        drag(850, 150, 500, 250);
-        EXPECT_EQ(view.get()->*m.piece, missed);
-        EXPECT_TRUE(near(missed->position(), pt(500, 250)));
-        EXPECT_EQ(view.get()->*m.count, 0);
-        EXPECT_TRUE(view.get()->*m.held);
+            drag(850, 150, 500, 250);
+            EXPECT_TRUE(near(missed->position(), m.missedTo));
+            EXPECT_EQ(view.get()->*m.count, 0);
 
-        placePiece(v, 0);
-        EXPECT_NE(view.get()->*m.piece, missed);
-        EXPECT_EQ(view.get()->*m.count, 1);
-        EXPECT_FALSE(view.get()->*m.held);
-        EXPECT_TRUE(near(missed->position(), pt(500, 250)));
+            placePiece(v, 0);
+            EXPECT_NE(view.get()->*m.piece, missed);
+            EXPECT_EQ(view.get()->*m.count, 1);
+            EXPECT_FALSE(view.get()->*m.held);
+            EXPECT_TRUE(near(missed->position(), m.missedTo));
+        }
     }
-}
-
-// A tap on a source without moving: the piece is left on the shelf, misses on lifting.
-TEST_F(ToppingsTest, TapOnASourceGivesThePieceBack) {
-    finish(1);
-    tap(kSources[0].x, kSources[0].y);
-    EXPECT_EQ(view->onion_count, 0);
-    EXPECT_TRUE(view->onion_held);
-    EXPECT_TRUE(near(view->onion_piece->position(), {-11000, 10000}));
 }
 
 TEST_F(ToppingsTest, SixthPieceCompletesEachVegetable) {
