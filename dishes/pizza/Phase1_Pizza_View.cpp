@@ -1,5 +1,7 @@
 #include "dishes/pizza/Phase1_Pizza_View.h"
 
+#include <cmath>
+
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "engine/log.h"
@@ -38,6 +40,8 @@ constexpr float kSplashes[2][2] = {{524, 305}, {608, 250}};
 constexpr float kMadeOffScreen[2] = {-100, -100};
 
 const kk::Vec2 kParked{-10000, -1000};  // screen points
+// Half the hand's picture, in design units: it ends a sweep with its middle on the sweep's end.
+constexpr float kHandHalf[2] = {40, 50};
 
 }  // namespace
 
@@ -265,10 +269,15 @@ void Phase1_Pizza_View::takeSalt(const Salt& s) {
 
 // ---- dragging -----------------------------------------------------------------------------
 
-// Over the pizza zone, or with the finger anywhere over the drawn pizza.
+// Over the pizza zone, or with the finger anywhere over the drawn pizza, or where the
+// hand's sweep ends: a child lets go where the hand arrived, pointing up at the edge of
+// the pizza, or where it then turned to point down onto it.
 bool Phase1_Pizza_View::onThePizza(const kk::Ref<kk::Sprite>& carried, kk::Vec2 finger) const {
+    const kk::Vec2 off = finger - m_sweepEnd;
+    const bool whereTheHandEnds = std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
+                                  std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
     return pizza_zone->boundingBox().intersectsRect(carried->boundingBox()) ||
-           near(dough, finger);
+           near(dough, finger) || whereTheHandEnds;
 }
 
 void Phase1_Pizza_View::dragKetchup(const kk::Touch& touch) {
@@ -419,5 +428,6 @@ bool Phase1_Pizza_View::showStepHint() {
 
 void Phase1_Pizza_View::sweep(const float from[2], const float to[2], float fromAngle,
                               float toAngle) {
+    m_sweepEnd = at(to[0], to[1]);
     sweepHand(*hand, at(from[0], from[1]), at(to[0], to[1]), fromAngle, toAngle);
 }

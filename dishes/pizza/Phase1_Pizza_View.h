@@ -75,6 +75,8 @@ private:
     void parkTheHand();
     // The bottle or a shaker met the pizza during the touch that is down.
     bool m_metThePizza = false;
+    // Where the last sweep shown ends (screen points); off the screen before any.
+    kk::Vec2 m_sweepEnd{-10000, -10000};
     // The drag hint between two design points.
     void sweep(const float from[2], const float to[2], float fromAngle, float toAngle);
 };

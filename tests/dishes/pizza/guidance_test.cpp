@@ -96,6 +96,8 @@ TEST_F(ToppingsGuidanceTest, WhatIsDrawnAnswersAndAMissShowsTheHandAgain) {
          [](const View& v) { return v.onion_count == 0 && !v.onion_held; }, 0.1f},
         {"onion tapped without a drag", 1, {233, 707}, {233, 707},
          [](const View& v) { return v.onion_count == 0 && !v.onion_held; }, 0.1f},
+        {"olive let go where the hand arrives, pointing up, before it turns down", 4,
+         {642, 707}, {645, 481}, [](const View& v) { return v.olive_count == 1; }, 5},
         {"coriander let go on the pizza's left rim", 5, {777, 707}, {392, 400},
          [](const View& v) { return v.coriander_count == 1; }, 5},
         {"ketchup squeezed over the pizza's near rim", 6, {912, 413}, {541, 112},
