@@ -196,16 +196,17 @@ TEST_F(BoardTest, OneCountPerCutAndNoCutWhileOneShows) {
     seconds(0.45f);
     EXPECT_FALSE(board->knife.cut_running);
     EXPECT_FALSE(board->knife.knife_on_line);
-    // The knife is free again: a tap where it lies does not cut, and the knife, lifted off
-    // the line, goes back to rest.
+    // The knife is free again and lies across the line's new place: a tap on it cuts there
+    // (it used to send the knife home, silently).
+    EXPECT_TRUE(board->knife.knife_held);
     tapKnife();
-    EXPECT_EQ(board->onion_cut_count, 1);
-    EXPECT_FALSE(board->knife.knife_held);
-    seconds(0.4f);
-    cut();
     EXPECT_EQ(board->onion_cut_count, 2);
+    EXPECT_TRUE(board->knife.knife_held);
+    seconds(1.05f);
+    cut();
+    EXPECT_EQ(board->onion_cut_count, 3);
     EXPECT_EQ(board->tomato_cut_count, 0);
-    EXPECT_EQ(effects(kCut), 2);
+    EXPECT_EQ(effects(kCut), 3);
 }
 
 // The chop and the result of every cut of both vegetables.
