@@ -303,7 +303,7 @@ void Phase2_Burger_View1::dragFilling(const Filling& f, const kk::Touch& touch) 
 }
 
 // Let go over where it goes (the burger on the serving plate, the lower side plate for the
-// top half, the bun for the knife), an item lands there; anything else goes back, and the
+// top half), an item lands there, and the knife let go over the bun has sliced it; anything else goes back, and the
 // hand shows the way again at once.
 void Phase2_Burger_View1::onTouchEnded(const kk::Touch& touch) {
     const bool overBurger = reach(serving_plate, touch);
@@ -315,7 +315,7 @@ void Phase2_Burger_View1::onTouchEnded(const kk::Touch& touch) {
         return hintAgain();
     }
     if (knife_dragged && !bun_sliced) {
-        if (reach(top_half, touch) || reach(bottom_half, touch))
+        if (overBurger)
             return slice();
         knife->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
         knife_probe->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
