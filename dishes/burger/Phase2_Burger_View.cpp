@@ -84,6 +84,10 @@ constexpr float kHandAtNext[2] = {980, 546};
 // Where the pointing hand's fingertip is, above the middle of the picture (design units).
 constexpr float kFingertip = 50;
 constexpr float kKnifeGlide = 0.3f;  // lifted short of the line, the knife glides home
+// The tap on the knife is shown from below, on the lower half of its blade.
+constexpr float kOnTheBlade = 40;
+// The hand is drawn over the knife in hand.
+constexpr int kHandOverKnife = 101;
 
 const kk::Vec2 kParked{-10000, -1000};   // screen points
 const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
@@ -124,7 +128,7 @@ bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
     m_knifeFollowed = false;
     // Every test runs; each that passes does its work. A bowl answers over either of its
     // vegetables and the bowl itself, as drawn.
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         parkHand(*hand, kParked);
         panel->Hide_Setting_Panel();
@@ -286,6 +290,7 @@ void Phase2_Burger_View::sweep(const Sweep& hint) {
 
 void Phase2_Burger_View::pulseAt(kk::Vec2 target) {
     parkHand(*hand, kParked);
+    hand->setLocalZOrder(kHandOverKnife);
     hand->setPosition({target.x, target.y - kFingertip * heightRatio});
     hand->setRotation(0);
     hand->runAction(handPulseShown());
@@ -304,7 +309,8 @@ bool Phase2_Burger_View::showStepHint() {
         if (knife.cut_running)
             return false;  // the chop, or the end of the vegetable
         if (knife.knife_on_line || (knife.knife_held && knifeByLine())) {
-            pulseAt(knife_in_hand->position());
+            const kk::Vec2 k = knife_in_hand->position();
+            pulseAt({k.x, k.y - kOnTheBlade * heightRatio});
             return true;
         }
         if (knife.knife_held)

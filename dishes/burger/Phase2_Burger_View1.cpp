@@ -146,7 +146,7 @@ bool Phase2_Burger_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase2_Burger_View1::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         panel->Hide_Setting_Panel();
         if (auto next = makeScreen("Phase2_Burger_View2"))
