@@ -182,12 +182,17 @@ bool Phase2_Burger_View::onKnife(const kk::Touch& touch) const {
     return reach(knife_in_hand, touch) || reach(guide_line, touch);
 }
 
+// The carried vegetable's box (it reaches well below the picture, as on the way down) over
+// the board.
+bool Phase2_Burger_View::overBoard(const kk::Ref<kk::Sprite>& carried) const {
+    return carried->boundingBox().intersectsRect(board->boundingBox());
+}
+
 bool Phase2_Burger_View::knifeByLine() const {
     const kk::Rect line = guide_line->boundingBox();
     const float mx = kFingerMargin * widthRatio, my = kFingerMargin * heightRatio;
-    return knife_in_hand->boundingBox().intersectsRect(
-        kk::Rect(line.minX() - mx, line.minY() - my, line.size.width + 2 * mx,
-                 line.size.height + 2 * my));
+    return knife_in_hand->boundingBox().intersectsRect(kk::Rect(
+        line.minX() - mx, line.minY() - my, line.size.width + 2 * mx, line.size.height + 2 * my));
 }
 
 void Phase2_Burger_View::onTouchMoved(const kk::Touch& touch) {
@@ -206,12 +211,13 @@ void Phase2_Burger_View::onTouchMoved(const kk::Touch& touch) {
     logTouchMove(touch);
 }
 
-// A vegetable let go over the board lands there; the knife let go by the guide line stays on
-// it, and a tap on the knife lying across the line after a cut cuts again. Whatever goes
+// A vegetable let go over the board lands there; the knife let go by the guide line or over
+// the vegetable stays on the line, and a tap on the knife lying across the line after a cut
+// cuts again. Whatever goes
 // back brings its hand back once it is home.
 void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
     if (onion_carried && !onion_taken) {
-        if (reach(board, touch)) {
+        if (overBoard(carried_onion)) {
             landOnion();
             return;
         }
@@ -219,7 +225,7 @@ void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
         onion_carried = false;
         hintAgain();
     } else if (tomato_carried && !tomato_taken) {
-        if (reach(board, touch)) {
+        if (overBoard(carried_tomato)) {
             landTomato();
             return;
         }
@@ -227,7 +233,7 @@ void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
         tomato_carried = false;
         hintAgain();
     } else if (knife.knife_held && !knife.knife_on_line) {
-        if (knifeByLine()) {
+        if (knifeByLine() || reach(onion_cutting ? onion_on_board : tomato_on_board, touch)) {
             kk::log("++++++++++++++");
             knife.knife_on_line = true;
             if (!m_knifeFollowed && onKnife(touch))
@@ -243,8 +249,7 @@ void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
                     hintAgain();
             },
             kKnifeGlide, "knife home");
-    } else if (knife.knife_held && knife.knife_on_line && !knife.cut_running &&
-               m_knifeFollowed) {
+    } else if (knife.knife_held && knife.knife_on_line && !knife.cut_running && m_knifeFollowed) {
         // Brought to the line: now the tap.
         hintAgain();
     }
@@ -261,8 +266,7 @@ void Phase2_Burger_View::landTomato() {
     tomato_taken = true;
     tomato_cutting = true;
     tomato_carried = false;
-    landOnBoard(carried_tomato, tomato_on_board, kTomatoFirstLine, kTomatoHome[0],
-                kTomatoHome[1]);
+    landOnBoard(carried_tomato, tomato_on_board, kTomatoFirstLine, kTomatoHome[0], kTomatoHome[1]);
 }
 
 void Phase2_Burger_View::landOnBoard(const kk::Ref<kk::Sprite>& carried,

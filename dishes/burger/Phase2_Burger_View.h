@@ -64,6 +64,7 @@ private:
     void nudgeBowl(std::initializer_list<kk::Sprite*> parts);
     // A tap on the knife in hand, or on the guide line it lies on.
     bool onKnife(const kk::Touch& touch) const;
+    bool overBoard(const kk::Ref<kk::Sprite>& carried) const;
     // The knife in hand lies across the guide line, or within a finger of it.
     bool knifeByLine() const;
     void cut();

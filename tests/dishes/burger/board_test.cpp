@@ -49,7 +49,7 @@ TEST_F(BoardTest, EachThingAnswersOnlyInItsTurn) {
 }
 
 // A carried vegetable lands on the move that brings it onto the board probe; lifted before
-// that, it is lost off the screen and the bowl answers again.
+// that and away from the board, it is lost off the screen and the bowl answers again.
 TEST_F(BoardTest, CarriedVegetableLandsOnOverlapOrIsLostWhenLifted) {
     struct Case {
         const char* name;
@@ -82,13 +82,13 @@ TEST_F(BoardTest, CarriedVegetableLandsOnOverlapOrIsLostWhenLifted) {
         if (c.carried == &Board::tomato_carried)
             finishOnion();
         Board& b = *board;
-        // Lifted halfway: lost.
+        // Lifted just below the shelf: lost. (Lower down, over the board, it lands.)
         down(c.home[0], c.home[1]);
         ASSERT_TRUE(b.*c.carried);
         auto lost = b.*c.piece;
-        move(c.home[0], 500);
-        EXPECT_TRUE(near(lost->position(), pt(c.home[0], 500)));
-        up(c.home[0], 500);
+        move(c.home[0], 600);
+        EXPECT_TRUE(near(lost->position(), pt(c.home[0], 600)));
+        up(c.home[0], 600);
         EXPECT_FALSE(b.*c.carried);
         EXPECT_FALSE(b.*c.taken);
         EXPECT_LT(lost->position().x, -1000);

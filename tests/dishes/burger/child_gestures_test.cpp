@@ -104,12 +104,18 @@ TEST_F(ChildTest, BoardGesturesBesideTheHand) {
         {"the onion let go over the board's far corner", 0,
          [this](Board&) { drag(414, 710, 300, 160); },
          [](Board& b) { return b.onion_taken && b.onion_on_board->opacity() == 255; }},
+        {"the onion let go where the hand stops, before it turns to the board", 0,
+         [this](Board&) { drag(440, 698, 486, 489); },
+         [](Board& b) { return b.onion_taken; }},
         {"the onion let go off the board: the hand at once", 0,
          [this](Board&) { drag(454, 710, 850, 600); },
          [](Board& b) { return !b.onion_taken && b.hand->position().x > 0; }},
         {"the knife let go just short of the line stays on it", 1,
          [this](Board&) { drag(110, 251, 530, 265); },
          [](Board& b) { return b.knife.knife_on_line && b.knife.knife_held; }},
+        {"the knife let go over the onion's left end", 1,
+         [this](Board&) { drag(110, 251, 420, 240); },
+         [](Board& b) { return b.knife.knife_on_line; }},
         {"the knife lifted halfway glides home, and the hand comes with it", 1,
          [this](Board&) {
              drag(110, 251, 300, 250);
