@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "dishes/burger/Phase2_Burger_View2.h"
 #include "tests/dishes/burger/burger_fixture.h"
 
 namespace burger_test {
@@ -33,6 +34,11 @@ protected:
             return b->hand;
         if (auto a = running<Assembly>())
             return a->hand;
+        if (auto c = running<Phase2_Burger_View2>()) {
+            // Made when the conclusion first has nothing to show.
+            for (int k = 0; k < 300 && !c->hand; ++k) frames(1);
+            return c->hand;
+        }
         return nullptr;
     }
     // Does what the hand shows, the finger `off` beside where it points. False when no hand
@@ -65,7 +71,8 @@ std::string sizeName(kk::Size s) {
 }
 
 // Board: the onion, the knife, five taps; the tomato the same; next (15). Assembly: nine
-// drags and next (10). Every gesture does its step, and the hand is never away 5 s.
+// drags and next (10). The conclusion's next (1). Every gesture does its step, and the hand
+// is never away 5 s.
 TEST_F(ChildTest, FollowingTheHandFinishesTheBurger) {
     const kk::Vec2 offsets[] = {{0, 0}, {15, -10}, {-12, 14}, {0, -18}, {18, 18}, {-18, -6}};
     for (const kk::Size& size : kSizes) {
@@ -75,14 +82,17 @@ TEST_F(ChildTest, FollowingTheHandFinishesTheBurger) {
             startAt(size, "Phase2_Burger_View");
             longestWait = 0;
             int gestures = 0;
-            while (runningName() != "Phase2_Burger_View2" && gestures < 40) {
+            while (runningName() != "Level_Screen" && gestures < 40) {
                 const std::string scene = runningName();
                 ASSERT_TRUE(follow(off)) << "no hand on " << scene << " after " << gestures;
                 ++gestures;
                 frames(2);
+                if (director().isChangingScene())
+                    seconds(1.1f);
             }
-            EXPECT_EQ(runningName(), "Phase2_Burger_View2");
-            EXPECT_EQ(gestures, 25) << "a gesture the hand showed did nothing";
+            EXPECT_EQ(runningName(), "Level_Screen");
+            EXPECT_EQ(lockscene, 3);
+            EXPECT_EQ(gestures, 26) << "a gesture the hand showed did nothing";
             EXPECT_LT(longestWait, 5);
         }
     }
