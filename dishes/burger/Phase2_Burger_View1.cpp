@@ -1,5 +1,7 @@
 #include "dishes/burger/Phase2_Burger_View1.h"
 
+#include <cmath>
+
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
@@ -63,12 +65,14 @@ constexpr Placed kLayout[] = {
 };
 
 // Where the hand shows the way next, from A to B. The hand points up with its fingertip
-// 50 units above A: the knife, the top half and the patty start low enough for the
-// fingertip to be on them.
+// 50 units above A; for the knife, the top half and the patty that is above the thing
+// itself, so a touch anywhere on the hand there takes it too (startsUnderTheHand).
 constexpr View::Hint kToBun{{149, 184}, {524, 294}};
-constexpr View::Hint kToKnife{{890, 265}, {524, 294}};
-constexpr View::Hint kToTopHalf{{535, 240}, {145, 184}};
-constexpr View::Hint kToPatty{{164, 330}, {525, 300}};
+constexpr View::Hint kToKnife{{890, 335}, {524, 294}};
+constexpr View::Hint kToTopHalf{{535, 323}, {145, 184}};
+constexpr View::Hint kToPatty{{164, 381}, {525, 300}};
+// Half the hand's picture, in design units.
+constexpr float kHandHalf[2] = {40, 50};
 constexpr View::Hint kToOnion{{261, 649}, {525, 300}};
 constexpr View::Hint kToTomato{{411, 649}, {525, 300}};
 constexpr View::Hint kToCabbage{{603, 649}, {525, 300}};
@@ -165,21 +169,23 @@ bool Phase2_Burger_View1::takeItem(const kk::Touch& touch) {
         park();
         return true;
     }
-    if (reach(knife, touch) && bun_on_plate) {
+    if ((reach(knife, touch) || (!bun_sliced && startsUnderTheHand(kToKnife, touch))) && bun_on_plate) {
         if (!bun_sliced)
             tap_sound();
         park();
         knife_dragged = true;
         return true;
     }
-    if (reach(top_half, touch) && bun_sliced && !burger_finished) {
+    if ((reach(top_half, touch) || (!top_set_aside && startsUnderTheHand(kToTopHalf, touch))) && bun_sliced &&
+        !burger_finished) {
         tap_sound();
         top_half_dragged = true;
         park();
         top_half->setLocalZOrder(100);
         return true;
     }
-    if (reach(patty_on_plate, touch) && top_set_aside && !patty_on_burger) {
+    if ((reach(patty_on_plate, touch) || startsUnderTheHand(kToPatty, touch)) && top_set_aside &&
+        !patty_on_burger) {
         tap_sound();
         park();
         patty_dragged = true;
@@ -365,6 +371,14 @@ void Phase2_Burger_View1::park() {
 }
 
 // The caller parks the hand first: a new hint never stops the one that runs.
+// The hand, where its sweep starts, covers what it shows the way for: a child takes the
+// thing from under it, or where its fingertip points.
+bool Phase2_Burger_View1::startsUnderTheHand(const Hint& h, const kk::Touch& touch) const {
+    const kk::Vec2 off = touch.location - at(h.from[0], h.from[1]);
+    return std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
+           std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
+}
+
 void Phase2_Burger_View1::hint(const Hint& h) {
     const kk::Vec2 from = at(h.from[0], h.from[1]);
     hand->setPosition(from);

@@ -58,6 +58,7 @@ private:
     void landFilling(const Filling& f);
     void finishBurger();
     void hint(const Hint& h);
+    bool startsUnderTheHand(const Hint& h, const kk::Touch& touch) const;
     void pointAtNext();
     void park();
     bool touches(const kk::Ref<kk::Sprite>& a, const kk::Ref<kk::Sprite>& b) const {
