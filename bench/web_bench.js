@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The web build's figures, measured in one run in Debian's Chromium (headless, software
-// rendering): the time from load to the first whole frame of the home screen against the
-// desktop build's cold start to the same frame, the frame time on the busiest screen
+// rendering): the time from load to the first whole frame of the home screen, from the
+// server and from the page's offline cache, against the desktop build's cold start to the
+// same frame, the frame time on the busiest screen
 // (from the page's own performance.now()), and what a player downloads, compressed as a
 // static server sends it.
 //   web_bench.js SITE_DIR DESKTOP_GAME
@@ -49,6 +50,27 @@ async function firstFrames(chrome, origin) {
     await page.client.Network.setCacheDisabled({ cacheDisabled: true });
     await page.client.Network.setBypassServiceWorker({ bypass: true });
     await page.load(origin + '/?test');
+    times.push(await page.evaluate('kkTest.firstFrameMs()'));
+    await page.close();
+  }
+  return times;
+}
+
+// The same from the page's own offline cache: a first visit fills it, then every load is
+// served by the page's service worker (the browser's HTTP cache stays off, as above).
+async function offlineFirstFrames(chrome, origin) {
+  const first = await openPage(chrome.port, 1024, 768);
+  await first.load(origin + '/?test');
+  await first.waitFor('navigator.serviceWorker.controller !== null', 'the offline cache to take the page', 60);
+  await first.close();
+  const times = [];
+  for (let i = 0; i < RUNS; ++i) {
+    const page = await openPage(chrome.port, 1024, 768);
+    await page.client.Network.setCacheDisabled({ cacheDisabled: true });
+    await page.load(origin + '/?test');
+    if (!(await page.evaluate('navigator.serviceWorker.controller !== null'))) {
+      throw new Error('the page was not served from its offline cache');
+    }
     times.push(await page.evaluate('kkTest.firstFrameMs()'));
     await page.close();
   }
@@ -119,10 +141,15 @@ async function main() {
   try {
     const first = await firstFrames(chrome, server.origin);
     const frames = await frameTimes(chrome, server.origin);
+    const cached = await offlineFirstFrames(chrome, server.origin);
     const size = downloadSize();
-    const d = median(desktop), f = median(first);
-    console.log(`first frame of the home screen: page ${ms(f)} (median of ${RUNS}; ${first.map(ms).join(', ')}), ` +
-      `desktop cold start ${ms(d)}: ${(f / d).toFixed(2)}x (goal 1.5x)`);
+    const d = median(desktop), f = median(first), c = median(cached);
+    console.log(`desktop cold start to the first frame of the home screen: ${ms(d)} (median of ${RUNS}; ` +
+      `${desktop.map(ms).join(', ')})`);
+    console.log(`first frame of the home screen from the server: ${ms(f)} (median of ${RUNS}; ` +
+      `${first.map(ms).join(', ')}): ${(f / d).toFixed(2)}x the desktop's (goal 1.5x)`);
+    console.log(`first frame from the offline cache: ${ms(c)} (median of ${RUNS}; ${cached.map(ms).join(', ')}): ` +
+      `${(c / d).toFixed(2)}x the desktop's (goal 1.5x), ${(c / f).toFixed(2)}x the server's (goal 1.1x)`);
     const work = frames.work.slice().sort((a, b) => a - b);
     const p95 = work[Math.floor(work.length * 0.95)] || 0;
     console.log(`busiest screen ${frames.screen} (${frames.items} pictures, every frame drawn): ` +
