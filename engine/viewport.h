@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/geometry.h"
 
@@ -41,6 +42,19 @@ inline Size fitInside(Size want, Size room) {
         return want;
     const float s = std::min(room.width / want.width, room.height / want.height);
     return {std::max(1.0f, want.width * s), std::max(1.0f, want.height * s)};
+}
+
+// The game's screen inside `room`: the largest size whose shape lies between 4:3 and 16:9
+// (room itself when it does), so that no screen is stretched wider or narrower than the
+// pictures were drawn for. A wider room gets bars at the sides, a narrower one above and below.
+inline Size screenShapeWithin(Size room) {
+    if (room.width <= 0 || room.height <= 0)
+        return room;
+    if (room.width * 9 > room.height * 16)
+        return {std::floor(room.height * 16 / 9), room.height};
+    if (room.width * 3 < room.height * 4)
+        return {room.width, std::floor(room.width * 3 / 4)};
+    return room;
 }
 
 }  // namespace kk
