@@ -284,10 +284,11 @@ async function phone(chrome, origin) {
       game: getComputedStyle(document.getElementById('game')).visibility })`);
     check(upright.turn === 'flex' && upright.game === 'hidden',
       `upright phone: turn-me ${upright.turn}, game ${upright.game}`);
-    await page.waitFor('kkTest.audio().context === "suspended"', 'the sound to be held upright');
+    await new Promise(r => setTimeout(r, 100));  // the frame under way when it turned
     const before = await page.evaluate('({ frames: kkTest.frames(), time: kkTest.time() })');
     await new Promise(r => setTimeout(r, 400));
-    const after = await page.evaluate('({ frames: kkTest.frames(), time: kkTest.time() })');
+    const after = await page.evaluate('({ frames: kkTest.frames(), time: kkTest.time(), audio: kkTest.audio().context })');
+    check(after.audio === 'suspended', `upright phone: its sound is ${after.audio}, not held`);
     check(after.frames === before.frames && after.time === before.time,
       `upright phone: the game ran ${after.frames - before.frames} frames, ${(after.time - before.time).toFixed(2)} s`);
     await page.resize(844, 390);
