@@ -304,7 +304,8 @@ async function phone(chrome, origin) {
 
 // A tablet's page that grows after it loaded (the browser's bar hides once the first touch
 // asks for full screen): the canvas follows at once, the screen shown stays as it was laid
-// out, letterboxed and never stretched, and the next scene takes the whole page.
+// out, letterboxed and never stretched, and the next scene takes the whole page. A change
+// of pixel ratio alone refits the canvas too.
 async function growing(chrome, origin) {
   console.log('a page that grows:');
   const refDir = path.join(work, 'headless', 'growing');
@@ -345,6 +346,10 @@ async function growing(chrome, origin) {
       .map(e => Math.round(Number(e.text.split('==')[1])));
     check(JSON.stringify(laidOut.slice(-2)) === '[1024,768]',
       `grown page: the dish selection was laid out for ${laidOut.slice(-2).join(' x ')}, not 1024 x 768`);
+    // Moved to a denser screen, the page keeps its size and the canvas takes the new pixels.
+    await page.resize(1024, 768, 3);
+    await page.waitFor('document.getElementById("game").width === 3072 && kkTest.gameRect()[2] === 1024',
+      'the canvas to follow the pixel ratio');
     return page.notes;
   } finally {
     await page.close();

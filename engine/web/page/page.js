@@ -22,9 +22,11 @@ var KK = (function () {
   let forceDraw = false;
   let firstFrameMs = null;
 
+  let sizedRatio = 0;  // the pixel ratio the canvas was last sized for
   function pageSize() {
     const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
+    sizedRatio = ratio;
     const w = Math.round(box.width * ratio), h = Math.round(box.height * ratio);
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
@@ -442,7 +444,9 @@ var KK = (function () {
 
   const api = {
     screenSize, pageSize, pictures, draw, audio, input, frameDone, gameEnded,
-    needsRedraw: () => dirty || forceDraw,
+    // A page moved to a screen of another pixel density keeps its size and may hear of
+    // it by no event: the ratio is looked at every frame.
+    needsRedraw: () => dirty || forceDraw || (window.devicePixelRatio || 1) !== sizedRatio,
     // A player's page paces itself; only a test's may take over (see below).
     pacedByTest: () => false,
     testFrame: () => false,
