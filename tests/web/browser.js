@@ -40,9 +40,11 @@ async function serve(dir) {
 async function launch() {
   if (!fs.existsSync(CHROMIUM)) throw new Error('no browser at ' + CHROMIUM);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kk-chromium-'));
+  // The window is larger than any page the tests open: a touch beyond the window's edge
+  // reaches the page as one it may not cancel.
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-default-apps', '--mute-audio', '--screen-info={1280x1024}', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
+    '--disable-default-apps', '--mute-audio', '--screen-info={1920x1080}', '--window-size=1920,1080', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = spawn(CHROMIUM, args.concat(['about:blank']), { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -64,7 +66,7 @@ async function openPage(port, width, height, ratio = 1, mobile = false) {
   const target = await CDP.New({ port, url: 'about:blank' });
   const client = await CDP({ port, target });
   const { Page, Runtime, Network, Emulation, Log } = client;
-  const notes = { console: [], errors: [], warnings: [], requests: [] };
+  const notes = { console: [], errors: [], warnings: [], reports: [], requests: [] };
   Runtime.consoleAPICalled(e => notes.console.push({
     type: e.type, text: e.args.map(a => (a.value !== undefined ? String(a.value) : a.description || '')).join(' '),
   }));
@@ -123,7 +125,13 @@ async function openPage(port, width, height, ratio = 1, mobile = false) {
   }
   return { client, notes, evaluate, waitFor, load, screenshot, hide, resize,
     get width() { return size.width; }, get height() { return size.height; },
-    close: () => client.close() };
+    // The browser's reports of the page are read before it goes.
+    close: async () => {
+      try {
+        notes.reports = await evaluate('typeof kkTest === "object" ? kkTest.reports() : []');
+      } catch (e) { /* a page that never loaded has none */ }
+      await client.close();
+    } };
 }
 
 module.exports = { serve, launch, openPage };

@@ -1,11 +1,12 @@
 #!/usr/bin/env node
 // The web build in a real browser (Debian's Chromium, headless), played by touch through
 // DevTools with a dish's walkthrough from tests/replays and held against the headless
-// desktop build playing the same script from the same frame: the screens reached, the
-// screenshots, the music and sounds in order, a resting second finger, the page hidden
-// and shown, a phone's size (the game at 16:9 between bars) and a phone held upright (the
-// turn-me picture, the game resting), a page that grows after it loaded, offline play, and
-// a console and network with nothing wrong or foreign in them.
+// desktop build playing the same script from the same frame (the first once more on a
+// phone's shape): the screens reached, the screenshots, the music and sounds in order, a
+// resting second finger, the page hidden and shown, a phone's size (the game at 16:9
+// between bars) and a phone held upright (the turn-me picture, the game resting), a page
+// that grows after it loaded, offline play, and a console, the browser's reports and a
+// network with nothing wrong or foreign in them.
 //   browser_test.js SITE_DIR GAME REPLAYS_DIR WORK_DIR
 // KK_WEB_DISHES=all plays every dish's walkthrough (a pattern picks some); the softy's by
 // default.
@@ -56,7 +57,9 @@ function sounds(trace) {
 // blocks. A block is off when its pixels differ by more than 40 of 255 on average.
 const BLOCK = 16;
 // `region` ({x, y, width, height} in device pixels) picks the part of the page's shot that
-// shows the game, when it has bars around it.
+// shows the game, when it has bars around it. On a screen whose points are not whole design
+// points the desktop's renderer puts each picture on whole pixels and the page does not:
+// there a pixel is held against the closest of the desktop's within one pixel of it.
 function difference(actual, expectedFile, diffFile, region = null) {
   let a = PNG.sync.read(actual);
   const e = PNG.sync.read(fs.readFileSync(expectedFile));
@@ -70,8 +73,16 @@ function difference(actual, expectedFile, diffFile, region = null) {
   for (let y = 0; y < a.height; ++y) {
     for (let x = 0; x < a.width; ++x) {
       const i = (y * a.width + x) * 4;
-      const d = Math.max(Math.abs(a.data[i] - e.data[i]), Math.abs(a.data[i + 1] - e.data[i + 1]),
-        Math.abs(a.data[i + 2] - e.data[i + 2]));
+      let d = 255;
+      const slack = region ? 1 : 0;
+      for (let dy = -slack; dy <= slack; ++dy) {
+        for (let dx = -slack; dx <= slack; ++dx) {
+          const ex = Math.min(e.width - 1, Math.max(0, x + dx)), ey = Math.min(e.height - 1, Math.max(0, y + dy));
+          const j = (ey * e.width + ex) * 4;
+          d = Math.min(d, Math.max(Math.abs(a.data[i] - e.data[j]), Math.abs(a.data[i + 1] - e.data[j + 1]),
+            Math.abs(a.data[i + 2] - e.data[j + 2])));
+        }
+      }
       const b = Math.floor(y / BLOCK) * bw + Math.floor(x / BLOCK);
       sums[b] += d;
       counts[b]++;
@@ -140,13 +151,20 @@ async function drawnRegion(page, ratio) {
   return { x, y, width, height, size: `${width}x${height}` };
 }
 
-async function walkthrough(chrome, origin, replay, first) {
-  const name = path.basename(replay, '.replay');
+// On a `wide` page (a phone's shape, 19.5:9, at twice a phone's size in CSS pixels): the
+// game at 16:9 between bars at the sides, each screen held against the headless build at
+// the game's shape.
+async function walkthrough(chrome, origin, replay, first, wide = false) {
+  const name = path.basename(replay, '.replay') + (wide ? '_wide' : '');
   console.log(`${name}:`);
   const refDir = path.join(work, 'headless', name);
   const outDir = path.join(work, 'page', name);
   fs.mkdirSync(outDir, { recursive: true });
-  const page = await openPage(chrome.port, 1024, 768);
+  // One device pixel to each CSS pixel: the page's screen has as many points as the
+  // headless one it is held against (a pulse to an absolute scale looks bigger on a screen
+  // of fewer points), and enough of them that the desktop's software scaling rounds no
+  // picture a pixel astray.
+  const page = wide ? await openPage(chrome.port, 1688, 780, 1, false) : await openPage(chrome.port, 1024, 768);
   try {
     await page.load(origin + '/?test');
     // The page has run on its own since it loaded; the headless run starts from the same
@@ -155,13 +173,15 @@ async function walkthrough(chrome, origin, replay, first) {
     const ahead = await page.evaluate('kkTest.frames()');
     const script = path.join(work, name + '.replay');
     fs.writeFileSync(script, `wait ${ahead / 60}\n` + fs.readFileSync(replay, 'utf8'));
-    const reference = headless('1024x768', script, refDir);
+    const region = wide ? await drawnRegion(page, 1) : null;
+    if (wide) check(region.size === '1386x780', `${name}: the game is drawn at ${JSON.stringify(region)}`);
+    const reference = headless(wide ? region.size : '1024x768', script, refDir);
     const started = Date.now();
     try {
       // In the first, a second finger resting on the grass from the first drag on must not
       // get in the way of the one that plays.
-      await playReplay(page, parseReplay(replay), replay, shot => compareShot(page, shot, refDir, outDir),
-        { resting: first ? { x: 1014, y: 758 } : null });
+      await playReplay(page, parseReplay(replay), replay, shot => compareShot(page, shot, refDir, outDir, region),
+        { resting: first ? { x: page.width - 10, y: page.height - 10 } : null });
     } finally {
       // Beside the shots, for when something differs.
       fs.writeFileSync(path.join(outDir, 'trace.jsonl'),
@@ -239,37 +259,31 @@ async function hiding(chrome, origin) {
 }
 
 // A phone on its side (844 x 390, three device pixels to each CSS pixel, wider than 16:9):
-// the game's screen is 693 x 390 in the middle with bars at the sides, the same picture as
-// the headless build at that shape, and a tap lands where the button is drawn. Held upright,
-// the page shows the turn-me picture and the game rests as on a hidden page: no frames, no
-// game time, the sound held; turned back, it goes on.
+// the game's screen is 693 x 390 points in the middle with plain bars at the sides, and a
+// tap lands where the play button is drawn (the phone's walkthrough holds each screen
+// against the headless build). Held upright, the page shows the turn-me picture and the
+// game rests as on a hidden page: no frames, no game time, the sound held; turned back,
+// it goes on.
 async function phone(chrome, origin) {
   console.log('phone size:');
-  const refDir = path.join(work, 'headless', 'phone');
   const outDir = path.join(work, 'page', 'phone');
   fs.mkdirSync(outDir, { recursive: true });
   const ratio = 3;
   const page = await openPage(chrome.port, 844, 390, ratio, true);
   try {
     await page.load(origin + '/?test');
-    // A second in, on both (the buttons bounce: the same frame is compared).
     await page.evaluate('kkTest.pace(true)');
-    const ahead = await page.evaluate('kkTest.frames()');
-    await page.evaluate(`kkTest.step(${Math.max(0, 60 - ahead)})`);
+    await page.waitFor('kkTest.drawnComplete()', 'every picture of the home screen');
     const region = await drawnRegion(page, ratio);
     check(region.size === '2079x1170' && region.y === 0 && Math.abs(region.x - (2532 - 2079) / 2) <= 0.5,
       `phone: the game is drawn at ${JSON.stringify(region)}, not 693 x 390 points in the middle`);
+    const shot = await page.screenshot();
+    fs.writeFileSync(path.join(outDir, 'phone_home.png'), shot);
+    const off = offBars(shot, region);
+    check(off < 0.001, `phone: ${(100 * off).toFixed(1)}% of the bars beside the game are not the bars' colour`);
     const replay = path.join(work, 'phone.replay');
-    fs.writeFileSync(replay, 'expect scene Home_Screen\ntap 509 260\nexpect scene Level_Screen\nshot phone_selection\n');
-    fs.writeFileSync(path.join(work, 'phone_ref.replay'),
-      `expect scene Home_Screen\nwait ${Math.max(60, ahead) / 60}\nshot phone_home\n` + fs.readFileSync(replay, 'utf8'));
-    headless(region.size, path.join(work, 'phone_ref.replay'), refDir);
-    const shot = await compareShot(page, 'phone_home', refDir, outDir, region);
-    if (shot) {
-      const off = offBars(shot, region);
-      check(off < 0.001, `phone: ${(100 * off).toFixed(1)}% of the bars beside the game are not the bars' colour`);
-    }
-    await playReplay(page, parseReplay(replay), replay, name => compareShot(page, name, refDir, outDir, region));
+    fs.writeFileSync(replay, 'expect scene Home_Screen\ntap 509 260\nexpect scene Level_Screen\n');
+    await playReplay(page, parseReplay(replay), replay, () => {});
 
     // Upright: nothing of the game runs, as with a hidden page.
     await page.evaluate('kkTest.pace(false)');
@@ -311,7 +325,7 @@ async function growing(chrome, origin) {
   const refDir = path.join(work, 'headless', 'growing');
   const outDir = path.join(work, 'page', 'growing');
   fs.mkdirSync(outDir, { recursive: true });
-  const ratio = 2;
+  const ratio = 1;  // as many points as the headless screens it is held against
   const page = await openPage(chrome.port, 1024, 700, ratio, true);
   try {
     await page.load(origin + '/?test');
@@ -320,11 +334,11 @@ async function growing(chrome, origin) {
     await page.evaluate(`kkTest.step(${Math.max(0, 60 - ahead)})`);
     const frames = Math.max(60, ahead);
     await page.resize(1024, 768);
-    await page.waitFor('document.getElementById("game").width === 2048 && document.getElementById("game").height === 1536',
+    await page.waitFor('document.getElementById("game").width === 1024 && document.getElementById("game").height === 768',
       'the canvas to follow the page');
     await page.waitFor('kkTest.gameRect()[3] > 0 && kkTest.gameRect()[1] > 0', 'the home screen drawn again');
     const region = await drawnRegion(page, ratio);
-    check(region.size === '2048x1400' && region.x === 0 && region.y === 68,
+    check(region.size === '1024x700' && region.x === 0 && region.y === 34,
       `grown page: the home screen laid out for 1024 x 700 is drawn at ${JSON.stringify(region)}`);
     fs.writeFileSync(path.join(work, 'before.replay'), `expect scene Home_Screen\nwait ${frames / 60}\nshot grown_home\n`);
     headless(region.size, path.join(work, 'before.replay'), refDir);
@@ -338,17 +352,17 @@ async function growing(chrome, origin) {
     fs.writeFileSync(replay, 'tap 509 260\nexpect scene Level_Screen\nshot grown_selection\n');
     fs.writeFileSync(path.join(work, 'grown_ref.replay'), `expect scene Home_Screen\nwait ${frames / 60}\n` +
       fs.readFileSync(replay, 'utf8'));
-    headless('2048x1536', path.join(work, 'grown_ref.replay'), refDir);
+    headless('1024x768', path.join(work, 'grown_ref.replay'), refDir);
     await playReplay(page, parseReplay(replay), replay, name => compareShot(page, name, refDir, outDir));
     const whole = await drawnRegion(page, ratio);
-    check(whole.size === '2048x1536', `grown page: the dish selection is drawn at ${JSON.stringify(whole)}`);
+    check(whole.size === '1024x768', `grown page: the dish selection is drawn at ${JSON.stringify(whole)}`);
     const laidOut = (await page.evaluate('kkTest.trace()')).filter(e => e.ev === 'log' && /^(WIDTH|HEIGHT)==/.test(e.text))
       .map(e => Math.round(Number(e.text.split('==')[1])));
     check(JSON.stringify(laidOut.slice(-2)) === '[1024,768]',
       `grown page: the dish selection was laid out for ${laidOut.slice(-2).join(' x ')}, not 1024 x 768`);
     // Moved to a denser screen, the page keeps its size and the canvas takes the new pixels.
-    await page.resize(1024, 768, 3);
-    await page.waitFor('document.getElementById("game").width === 3072 && kkTest.gameRect()[2] === 1024',
+    await page.resize(1024, 768, 2);
+    await page.waitFor('document.getElementById("game").width === 2048 && kkTest.gameRect()[2] === 1024',
       'the canvas to follow the pixel ratio');
     return page.notes;
   } finally {
@@ -388,6 +402,8 @@ async function main() {
   const notes = [];
   try {
     for (const [i, f] of walkthroughs.entries()) notes.push(await walkthrough(chrome, server.origin, path.join(replays, f), i === 0));
+    // The first once more on a phone's shape, where the game's screen has bars beside it.
+    notes.push(await walkthrough(chrome, server.origin, path.join(replays, walkthroughs[0]), false, true));
     notes.push(await hiding(chrome, server.origin));
     notes.push(await phone(chrome, server.origin));
     notes.push(await growing(chrome, server.origin));
@@ -399,6 +415,7 @@ async function main() {
   for (const n of notes) {
     for (const e of n.errors) check(false, 'page error: ' + e);
     for (const w of n.warnings) check(false, 'browser warning: ' + w);
+    for (const r of n.reports) check(false, 'browser report: ' + r);
     for (const c of n.console.filter(c => c.type === 'error' || c.type === 'warning')) check(false, `console ${c.type}: ${c.text}`);
     const foreign = n.requests.filter(u => !u.startsWith(server.origin + '/'));
     check(foreign.length === 0, 'requests beyond the local server: ' + foreign.slice(0, 5).join(' '));

@@ -486,7 +486,15 @@ var KK = (function () {
       waiters = waiters.filter(w => !w({ ended: true }));
       for (const o of orders.splice(0)) o.resolve();
     });
+    // What the browser reports of the page beside its console (its interventions, say).
+    const reports = [];
+    if (window.ReportingObserver) {
+      new ReportingObserver(list => {
+        for (const r of list) reports.push(r.type + ': ' + (r.body && r.body.message || ''));
+      }, { buffered: true }).observe();
+    }
     window.kkTest = {
+      reports: () => reports.slice(),
       ready: () => !!Module.calledRun && pictures.list.length > 0,
       ended: () => ended,
       trace: () => {
