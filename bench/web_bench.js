@@ -42,39 +42,32 @@ function desktopStart() {
   return times;
 }
 
-// Load to the first frame with every picture of the home screen, with nothing cached.
+// Load to the first frame with every picture of the home screen, from the server with
+// nothing cached, and from the page's own offline cache (its service worker; the browser's
+// HTTP cache stays off), taken in turns in the same browser once a first visit has filled
+// the offline cache, so that neither meets a colder browser than the other.
 async function firstFrames(chrome, origin) {
-  const times = [];
-  for (let i = 0; i < RUNS; ++i) {
-    const page = await openPage(chrome.port, 1024, 768);
-    await page.client.Network.setCacheDisabled({ cacheDisabled: true });
-    await page.client.Network.setBypassServiceWorker({ bypass: true });
-    await page.load(origin + '/?test');
-    times.push(await page.evaluate('kkTest.firstFrameMs()'));
-    await page.close();
-  }
-  return times;
-}
-
-// The same from the page's own offline cache: a first visit fills it, then every load is
-// served by the page's service worker (the browser's HTTP cache stays off, as above).
-async function offlineFirstFrames(chrome, origin) {
   const first = await openPage(chrome.port, 1024, 768);
   await first.load(origin + '/?test');
   await first.waitFor('navigator.serviceWorker.controller !== null', 'the offline cache to take the page', 60);
   await first.close();
-  const times = [];
-  for (let i = 0; i < RUNS; ++i) {
+  const once = async offline => {
     const page = await openPage(chrome.port, 1024, 768);
     await page.client.Network.setCacheDisabled({ cacheDisabled: true });
+    await page.client.Network.setBypassServiceWorker({ bypass: !offline });
     await page.load(origin + '/?test');
-    if (!(await page.evaluate('navigator.serviceWorker.controller !== null'))) {
-      throw new Error('the page was not served from its offline cache');
-    }
-    times.push(await page.evaluate('kkTest.firstFrameMs()'));
+    const served = await page.evaluate('navigator.serviceWorker.controller !== null');
+    if (served !== offline) throw new Error(`the page was ${served ? '' : 'not '}served from its offline cache`);
+    const ms = await page.evaluate('kkTest.firstFrameMs()');
     await page.close();
+    return ms;
+  };
+  const server = [], cached = [];
+  for (let i = 0; i < RUNS; ++i) {
+    server.push(await once(false));
+    cached.push(await once(true));
   }
-  return times;
+  return { server, cached };
 }
 
 // Every screen drawn at every frame for a while; the busiest is the one that draws the most
@@ -139,9 +132,8 @@ async function main() {
   const server = await serve(site);
   const chrome = await launch();
   try {
-    const first = await firstFrames(chrome, server.origin);
+    const { server: first, cached } = await firstFrames(chrome, server.origin);
     const frames = await frameTimes(chrome, server.origin);
-    const cached = await offlineFirstFrames(chrome, server.origin);
     const size = downloadSize();
     const d = median(desktop), f = median(first), c = median(cached);
     console.log(`desktop cold start to the first frame of the home screen: ${ms(d)} (median of ${RUNS}; ` +

@@ -315,6 +315,9 @@ void runPageLoop(std::function<bool()> frame) {
     g_last = 0;
     g_due = 0;
     emscripten_set_main_loop(loopStep, 0, false);
+    // The first frame at once rather than at the page's next animation frame: its pictures
+    // start to load sooner.
+    loopStep();
 }
 
 }  // namespace kk::web

@@ -22,8 +22,9 @@ std::unique_ptr<Backend> createPageBackend();
 
 // Runs `frame` from the browser's animation frames, once per animation interval due (a
 // fast display does not speed the game up; a slow one catches up a few frames at most).
-// Returns at once; when `frame` returns false the loop stops and the page is told the game
-// has ended. A page opened for a test may pace the frames itself instead.
+// Runs the first frame at once, then returns; when `frame` returns false the loop stops and
+// the page is told the game has ended. A page opened for a test may pace the frames itself
+// instead.
 void runPageLoop(std::function<bool()> frame);
 
 }  // namespace kk::web
