@@ -133,7 +133,9 @@ void HandWatch::look(Track& t) {
     // something new.
     const bool jumped = shown && t.shown && far(middle, t.middle);
     if (shown && (!t.shown || jumped)) {
-        if (jumped || (t.seen.swept && far(middle, t.seen.middleFrom)))
+        // Shown again where its sweep started, it is the next round of that sweep; anywhere
+        // else, even close by, it shows something new (the knife moved on a little, say).
+        if (jumped || (t.seen.swept && length(middle - t.seen.middleFrom) > m_screen.width / 200))
             t.seen.swept = false;
         t.wayFrom = t.wayTo = tip;
         t.middleFrom = t.middleTo = middle;

@@ -8,6 +8,9 @@
 namespace {
 // A child who sees no hand for this long gets the step's hint again.
 constexpr float kHandComesBackAfter = 4;
+// A hand shown this long without a change is shown again from the step the child is on:
+// whatever moved it last, it then points at what works now.
+constexpr float kHandRenewedAfter = 8;
 // How often the screen is looked at for a hand; with the wait above, never more than
 // 4.5 s without one.
 constexpr float kHandWatchEvery = 0.5f;
@@ -102,8 +105,14 @@ void SceneLayer::watchTheHand(float elapsed) {
         return;
     if (handShows(*top, kk::Affine(), kk::Director::instance().visibleSize())) {
         m_handless = 0;
+        m_shownFor += elapsed;
+        if (m_fingersDown == 0 && m_shownFor >= kHandRenewedAfter) {
+            m_shownFor = 0;
+            showStepHint();
+        }
         return;
     }
+    m_shownFor = 0;
     m_handless += elapsed;
     // Never under a finger that carries something: it comes back when the finger lifts.
     if (m_fingersDown == 0 && m_handless >= kHandComesBackAfter && showStepHint())

@@ -72,6 +72,7 @@ private:
     std::vector<int> m_loops;
     int m_fingersDown = 0;
     float m_handless = 0;  // seconds with no hand on the screen
+    float m_shownFor = 0;  // seconds a hand has shown since the last touch
 };
 
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1) when sound is on.

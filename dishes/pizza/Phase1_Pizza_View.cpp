@@ -322,6 +322,8 @@ void Phase1_Pizza_View::dragSalt(const Salt& s, const kk::Touch& touch) {
     if (s.finishes) {
         next_button->setOpacity(255);
         panel->Show_Setting_Panel();
+        // The salt's own way stops: left running, it would carry the hand off next.
+        parkTheHand();
         hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
         hand->setRotation(0);
         hand->runAction(handPulseShown());
@@ -429,5 +431,9 @@ bool Phase1_Pizza_View::showStepHint() {
 void Phase1_Pizza_View::sweep(const float from[2], const float to[2], float fromAngle,
                               float toAngle) {
     m_sweepEnd = at(to[0], to[1]);
+    // The way shown before stops: two ways at once pull the hand between them.
+    const float rotation = hand->rotation();
+    parkTheHand();
+    hand->setRotation(rotation);
     sweepHand(*hand, at(from[0], from[1]), at(to[0], to[1]), fromAngle, toAngle);
 }

@@ -1,5 +1,6 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/game_state.h"
@@ -89,7 +90,7 @@ bool Phase5_Salmon_Tikki_View1::init() {
         return false;
     tiki = hub;
 
-    addPicture("Phase5_Tool-1_board.png", 541, 261);
+    board = addPicture("Phase5_Tool-1_board.png", 541, 261);
     auto rest = addPicture("Phase5_Tool-1_knife.png", kKnifeRest[0], kKnifeRest[1]);
     auto inHand =
         addMarker("Phase5_Tool-1_panel1-_0001_pasta_Knif-copy.png", kKnifeRest[0], kKnifeRest[1]);
@@ -144,6 +145,20 @@ void Phase5_Salmon_Tikki_View1::onTouchMoved(const kk::Touch& touch) {
     if (knife.follow(touch))
         parkHand(*board_hand, kAway);
     logTouchMove(touch);
+}
+
+// Let go away from the board (under the settings button, say), the knife would lie where
+// no child can take it: it glides back to rest, and its hand shows once it is there.
+void Phase5_Salmon_Tikki_View1::onTouchEnded(const kk::Touch&) {
+    if (!knife.knife_held || knife.knife_on_line || knife.cut_running || onion_done)
+        return;
+    // Taken up and not moved, it lies at rest still; over the board it waits for the next drag.
+    const kk::Vec2 off = knife.knife->position() - knife.rest->position();
+    if (std::fabs(off.x) + std::fabs(off.y) < 1 ||
+        knife.knife->boundingBox().intersectsRect(board->boundingBox()))
+        return;
+    knife.dropToRest();
+    scheduleOnce([this](float) { hintAgain(); }, 0.35f, "knife home");
 }
 
 // ---- callbacks --------------------------------------------------------------------------

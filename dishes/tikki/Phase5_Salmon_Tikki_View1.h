@@ -32,7 +32,7 @@ public:
 
     static constexpr int kSlices = 5, kPieceKinds = 4, kPieceCopies = 4;
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
-    kk::Ref<kk::Sprite> next_button, onion, sliced_onion;
+    kk::Ref<kk::Sprite> next_button, onion, sliced_onion, board;
     // Over the board (the kitchen's hand is drawn under it): the way to the mark, the cut.
     kk::Ref<kk::Sprite> board_hand;
     // The five slices, then the small pieces copy by copy (kinds 1 to 4 in each copy).
@@ -41,6 +41,7 @@ public:
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
+    void onTouchEnded(const kk::Touch& touch) override;
     bool showStepHint() override;
 
 private:

@@ -128,6 +128,17 @@ TEST_F(Guidance, EveryStepOfTheTikkiFollowingTheHand) {
              tapTheFingertip();
              EXPECT_TRUE(v->knife.knife_held);
          }},
+        {"onion: the knife let go off the board, under the settings button, goes home",
+         [this] {
+             reachThe("Phase5_Salmon_Tikki_View1");
+             drag(110, 251, 97, 620);
+             auto v = running<V1>();
+             EXPECT_FALSE(v->knife.knife_held);
+             EXPECT_LE(waitForHand(0.5f), 0.5f);
+             tapTheFingertip();
+             followTheSweep();
+             EXPECT_TRUE(v->knife.knife_on_line);
+         }},
         {"grinder: the salmon dropped in the middle of the funnel goes in",
          [this] {
              reachThe("Phase5_Salmon_Tikki_View2");
