@@ -1,11 +1,29 @@
 #include "app/scene_helpers.h"
 
+#include <algorithm>
+
+#include "engine/director.h"
+
+namespace {
+// The pulse is absolute: on screens of the design's size or larger the hand is its own
+// size. On a phone's small screen that hand would be twice the size of what it points at
+// and its fingertip far from the thing; there it shrinks with the screen.
+float handSize() {
+    const kk::Size v = kk::Director::instance().visibleSize();
+    if (v.width <= 0 || v.height <= 0)
+        return 1;
+    return std::min(1.0f, (v.width / 1024 + v.height / 768) / 2);
+}
+}  // namespace
+
 kk::ActionPtr handPulse() {
-    return kk::repeat(kk::sequence(kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)), 100000);
+    const float s = handSize();
+    return kk::repeat(kk::sequence(kk::scaleTo(0.1f, 1.1f * s), kk::scaleTo(0.2f, s)), 100000);
 }
 
 kk::ActionPtr handPulseShown() {
-    return kk::repeat(kk::sequence(kk::show(), kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)),
+    const float s = handSize();
+    return kk::repeat(kk::sequence(kk::show(), kk::scaleTo(0.1f, 1.1f * s), kk::scaleTo(0.2f, s)),
                       100000);
 }
 

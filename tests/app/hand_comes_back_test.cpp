@@ -70,9 +70,12 @@ TEST_F(HandComesBack, AfterFourQuietSecondsAndNotBefore) {
     seconds(0.7f);
     EXPECT_FALSE(handParked(p));
     EXPECT_EQ(p->hints, 1);
-    // Shown, it stays: no second hint while the hand shows.
-    seconds(10);
+    // Shown, it stays; after eight seconds it is shown again from the step the child is
+    // on, in case something moved it on meanwhile.
+    seconds(7);
     EXPECT_EQ(p->hints, 1);
+    seconds(1.5f);
+    EXPECT_EQ(p->hints, 2);
 }
 
 TEST_F(HandComesBack, NeverWhileAFingerIsDown) {
