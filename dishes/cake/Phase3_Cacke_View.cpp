@@ -1,85 +1,45 @@
 #include "dishes/cake/Phase3_Cacke_View.h"
 
 #include "app/game_state.h"
-#include "app/scene_helpers.h"
-#include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st3;
 
 namespace {
 
-struct Picture {
-    const char* file;
-    float x, y;
-    float factor;
-};
-// What the mixing left on the counter, and what the oven left.
-constexpr Picture kBatterBowl[] = {{"phase3_dwn_bowl.png", 493, 340, 1},
-                                   {"phase3_mixing_4.png", 491, 339, 0.6f},
-                                   {"phase3_bowl_shadow.png", 498, 248, 1},
-                                   {"phase3_up_bowl.png", 493, 342, 1}};
-constexpr Picture kBakedCake[] = {
-    {"back.png", 495, 306, 1}, {"phase3_oven_back_3.png", 492, 334, 1}, {"up.png", 494, 295, 1}};
-// Under the tool that is next, by cacke_panel_selection (1 bowl, 2 oven, 3 cake).
-constexpr float kHandAt[4][2] = {{0, 0}, {307, 651}, {509, 651}, {723, 651}};
+// The hand waits under the tool of cacke_panel_selection (1 bowl, 2 oven, 3 cake), drawn
+// over the panel; on the counter, what the mixing left (the bowl of batter) or what the
+// oven left (the baked cake in its tin).
+constexpr HubRow kCakeHub{
+    3, "phase3_panel.png", &cacke_panel_selection,
+    {{{"phase3_bowl.png", 302, 707, 1}, 1, 307, 651, "Phase3_Cacke_View1", nullptr,
+      ToolHand::OffScreen, -1000, -1000, false},
+     {{"phase3_cake.png", 721, 707, 1}, 3, 723, 651, "Phase3_Cacke_View4", nullptr,
+      ToolHand::Stays, 0, 0, false},
+     {{"phase3_oven.png", 518, 707, 1}, 2, 509, 651, "Phase3_Cacke_View3", nullptr,
+      ToolHand::Stays, 0, 0, false}},
+    3,
+    {{&cacke_tool_selection, 1, true, nullptr,
+      {{"phase3_dwn_bowl.png", 493, 340, 1},
+       {"phase3_mixing_4.png", 491, 339, 0.6f},
+       {"phase3_bowl_shadow.png", 498, 248, 1},
+       {"phase3_up_bowl.png", 493, 342, 1}},
+      4},
+     {&cacke_tool_selection, 2, true, nullptr,
+      {{"back.png", 495, 306, 1}, {"phase3_oven_back_3.png", 492, 334, 1}, {"up.png", 494, 295, 1}},
+      3}},
+    2,
+    /*fingerMargin*/ true, /*handOverPanel*/ true, /*guides*/ true,
+    0, {0, 0}, {}};
 
 }  // namespace
 
 bool Phase3_Cacke_View::init() {
-    if (!Layer::init())
+    if (!buildHub(kCakeHub))
         return false;
-    initCommon();
-    Phase_Selection = 3;
-
-    addPicture("kitchen_main_bg.png", 512, 384);
-    addPicture("phase3_panel.png", 504, 707);
-    bowl_tool = addPicture("phase3_bowl.png", 302, 707);
-    cake_tool = addPicture("phase3_cake.png", 721, 707);
-    oven_tool = addPicture("phase3_oven.png", 518, 707);
-
-    // Each result shows once: this build takes it off the counter for the next one.
-    if (cacke_tool_selection == 1) {
-        for (const Picture& p : kBatterBowl) addPicture(p.file, p.x, p.y, p.factor);
-        cacke_tool_selection = 0;
-    } else if (cacke_tool_selection == 2) {
-        for (const Picture& p : kBakedCake) addPicture(p.file, p.x, p.y, p.factor);
-        cacke_tool_selection = 0;
-    }
-
-    panel = Setting_Panel::addGathered(*this);
+    bowl_tool = tools[1];
+    oven_tool = tools[2];
+    cake_tool = tools[3];
     st3 = panel;
-
-    // Added last, so it is drawn over the panel.
-    panel_hand = kk::Sprite::create("hand.png");
-    panel_hand->setScale(widthRatio, heightRatio);
-    addChild(panel_hand);
-    const int step = cacke_panel_selection;
-    if (step >= 1 && step <= 3)
-        panel_hand->setPosition(at(kHandAt[step][0], kHandAt[step][1]));
-    panel_hand->runAction(handPulse());
-    return true;
-}
-
-bool Phase3_Cacke_View::onTouchBegan(const kk::Touch& touch) {
-    if (reach(bowl_tool, touch) && cacke_panel_selection == 1) {
-        tap_sound();
-        panel_hand->setPosition({-1000, -1000});
-        changeScene(makeScreen("Phase3_Cacke_View1"));
-    } else if (reach(oven_tool, touch) && cacke_panel_selection == 2) {
-        tap_sound();
-        changeScene(makeScreen("Phase3_Cacke_View3"));
-    } else if (reach(cake_tool, touch) && cacke_panel_selection == 3) {
-        tap_sound();
-        changeScene(makeScreen("Phase3_Cacke_View4"));
-    }
-    return true;
-}
-
-bool Phase3_Cacke_View::showStepHint() {
-    const int step = cacke_panel_selection;
-    if (step < 1 || step > 3)
-        return false;
-    panel_hand->setPosition(at(kHandAt[step][0], kHandAt[step][1]));
     return true;
 }

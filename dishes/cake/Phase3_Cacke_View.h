@@ -6,25 +6,20 @@
 #pragma once
 
 #include "app/scene_layer.h"
+#include "dishes/common/kitchen_hub.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-class Phase3_Cacke_View : public Screen<Phase3_Cacke_View> {
+// The hand (which the batter scene moves and turns in its embedded kitchen) and the panel
+// are the shared hub's.
+class Phase3_Cacke_View : public Screen<Phase3_Cacke_View, KitchenHub> {
 public:
     bool init() override;
     // The batter scene calls this on its embedded kitchen; the kitchen keeps its touches.
     void Cacke_back_Touch_off() {}
 
-    // The pointing hand; the batter scene moves and turns the one of its embedded kitchen.
-    kk::Ref<kk::Sprite> panel_hand;
     kk::Ref<kk::Sprite> bowl_tool, oven_tool, cake_tool;
-    kk::Ref<Setting_Panel> panel;
-
-protected:
-    bool onTouchBegan(const kk::Touch& touch) override;
-    // Under the tool that is next.
-    bool showStepHint() override;
 };
 
 // The kitchen's panel last built, for anyone outside; it never keeps one alive.

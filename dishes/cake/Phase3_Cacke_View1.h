@@ -12,17 +12,17 @@
 
 #include "app/scene_layer.h"
 #include "dishes/cake/Phase3_Cacke_View.h"
-#include "dishes/common/batter_eggs.h"
-#include "dishes/common/batter_hint.h"
+#include "dishes/common/batter_scene.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-// The eggs' state and their steps are the shared BatterEggs.
-class Phase3_Cacke_View1 : public Screen<Phase3_Cacke_View1>, public BatterEggs {
+// The eggs, the pour and the hint are the shared batter scene's.
+class Phase3_Cacke_View1 : public Screen<Phase3_Cacke_View1, BatterScene<Phase3_Cacke_View1>> {
 public:
-    Phase3_Cacke_View1();
     bool init() override;
+    static const EggLayout& eggLayout();
+    static const BatterTable<Phase3_Cacke_View1>& batterTable();
 
     // Start an ingredient's pour: its sound, its stream's frames and the callbacks.
     void flour_animation();
@@ -59,46 +59,19 @@ public:
 
     kk::Ref<Phase3_Cacke_View> hub;
     kk::Ref<Setting_Panel> panel;
-    // The drag hint's hand, drawn over the bowl and the eggs (off the screen otherwise).
-    kk::Ref<kk::Sprite> hint_hand;
 
-    kk::Ref<kk::Sprite> next_button, bowl_back, bowl_shadow, bowl_front;
+    kk::Ref<kk::Sprite> bowl_back, bowl_shadow, bowl_front;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl_1, flour_in_bowl_2;
     kk::Ref<kk::Sprite> suger_packet, suger_pouring, suger_stream, suger_in_bowl;
     kk::Ref<kk::Sprite> milk_bottle, milk_pouring, milk_stream, milk_in_bowl;
     kk::Ref<kk::Sprite> coco_jar, coco_pouring, coco_stream;
     kk::Ref<kk::Sprite> vanila_bottle, vanila_pouring, vanila_stream;
-    // Invisible boxes: the spot above the bowl and the probes that follow a dragged
-    // ingredient (the egg spot is with the eggs).
-    kk::Ref<kk::Sprite> pour_spot, flour_marker, suger_marker, milk_marker, coco_marker,
-        vanila_marker;
-
-    // What differs between the five poured ingredients (defined with the scene).
-    struct Ingredient;
+    // Invisible boxes: the probes that follow a dragged ingredient (the pour spot is the
+    // batter scene's, the egg spot the eggs').
+    kk::Ref<kk::Sprite> flour_marker, suger_marker, milk_marker, coco_marker, vanila_marker;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
-    void onTouchMoved(const kk::Touch& touch) override;
-    void onTouchEnded(const kk::Touch& touch) override;
-    bool showStepHint() override;
-
-private:
-    int m_eggStepAtTouch = 0;  // eggStep() when the touch going on began
-    // The ingredient that is next (open and not poured yet), or null.
-    const Ingredient* openIngredient() const;
-    bool overBowl(const kk::Touch& touch, float margin) const;
-    // The open ingredient takes the touch: on its picture, or beside it or at the hand's
-    // fingertip unless another ingredient is drawn there.
-    bool claims(const Ingredient& open, const kk::Touch& touch) const;
-    // Where the pulsing hand's fingertip points, within a finger's margin.
-    bool atFingertip(const kk::Touch& touch) const;
-    bool pointedAt(const kk::Touch& touch) const;
-    void pickIngredient(const Ingredient& in);
-    void releaseIngredient(const Ingredient& in, const kk::Touch& touch);
-    void startPouring(const Ingredient& in);
-    void finishPouring(const Ingredient& in);
-
-    HintHand m_hand;  // the embedded kitchen's hand
 };
 
 // The batter's embedded kitchen and panel last built, for anyone outside; they never keep

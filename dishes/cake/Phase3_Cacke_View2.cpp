@@ -20,11 +20,17 @@ constexpr Look kLooks[] = {
     {"phase3_mixing_3.png", 159, 90},
     {"phase3_mixing_4.png", 161, 98},
 };
-// The tap that shows each look, and the one that shows the next button.
-constexpr int kLookAt[] = {10, 15, 17};
-constexpr int kDoneAt = 20;
-// The bowl's rim as drawn (design points): the hand's fingertip rests on its back edge.
-constexpr float kRim[4] = {513, 286, 200, 77};  // centre, half width, half height
+// A tap counts on the batter and in the bowl under the rim (as drawn), where the hand's
+// fingertip rests on its back edge; at the twentieth the hand shows at the next button
+// with a pulse of its own, and later taps leave it away.
+constexpr MixingRow kMixing{{10, 15, 17},
+                            20,
+                            /*doneAgain*/ false,
+                            /*pulseWhenDone*/ true,
+                            /*turnsBatter*/ false,
+                            {-10000, -10000},
+                            {519, 411},
+                            {513, 286, 200, 77}};
 
 }  // namespace
 
@@ -33,7 +39,6 @@ bool Phase3_Cacke_View2::init() {
         return false;
     initCommon();
     Phase_Selection = 3;
-    m_stir = Stirring(widthRatio, heightRatio);
 
     addPicture("kitchen_zoom_view.png", 512, 384);
     next_button = addMarker("next.png", 972, 606);
@@ -57,6 +62,7 @@ bool Phase3_Cacke_View2::init() {
     hand = addPicture("hand.png", 519, 411);
     hand->setRotation(180);
     hand->runAction(handPulse());
+    startMixing(kMixing, hand, {mixing_2, mixing_3, mixing_4});
 
     panel = Setting_Panel::addGathered(*this, 1000);
     st13 = panel;
@@ -64,71 +70,12 @@ bool Phase3_Cacke_View2::init() {
 }
 
 bool Phase3_Cacke_View2::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (nextTapped(touch)) {
         // The kitchen reads these while it is built.
         cacke_tool_selection = 1;
         cacke_panel_selection = 2;
         changeScene(makeScreen("Phase3_Cacke_View"));
     }
-    if (inBatter(touch)) {
-        mixOnce();
-        m_stir.start(touch.location);
-    }
-    return true;
-}
-
-bool Phase3_Cacke_View2::inBatter(const kk::Touch& touch) const {
-    if (reach(batter, touch))
-        return true;
-    const float dx = (touch.location.x / widthRatio - kRim[0]) / (kRim[2] + kFingerMargin);
-    const float dy = (touch.location.y / heightRatio - kRim[1]) / (kRim[3] + kFingerMargin);
-    return dx * dx + dy * dy <= 1;
-}
-
-void Phase3_Cacke_View2::mixOnce() {
-    hand->setPosition({-10000, -10000});
-    ++mix_count;
-    kk::Ref<kk::Sprite>* looks[] = {&mixing_2, &mixing_3, &mixing_4};
-    for (int k = 0; k < 3; ++k)
-        if (mix_count == kLookAt[k])
-            (*looks[k])->setOpacity(255);
-    if (mix_count == kDoneAt) {
-        next_button->setOpacity(255);
-        hand->setPosition(at(980, 540));
-        hand->setRotation(0);
-        hand->runAction(handPulseShown());
-    }
-}
-
-void Phase3_Cacke_View2::onTouchMoved(const kk::Touch& touch) {
-    if (!inBatter(touch)) {
-        m_stir.stop();
-    } else if (!m_stir.stirring()) {
-        m_stir.start(touch.location);
-    } else {
-        for (int n = m_stir.moveTo(touch.location); n > 0; --n)
-            mixOnce();
-    }
-    logTouchMove(touch);
-}
-
-void Phase3_Cacke_View2::onTouchEnded(const kk::Touch&) {
-    m_stir.stop();
-}
-
-void Phase3_Cacke_View2::onTouchCancelled(const kk::Touch&) {
-    m_stir.stop();
-}
-
-// Before the twentieth tap the hand over the batter, from then on at the next button,
-// where taps after the twentieth no longer bring it back by themselves.
-bool Phase3_Cacke_View2::showStepHint() {
-    if (mix_count >= kDoneAt) {
-        hand->setPosition(at(980, 540));
-        hand->setRotation(0);
-    } else {
-        hand->setPosition(at(519, 411));
-        hand->setRotation(180);
-    }
+    mixTouchBegan(touch);
     return true;
 }

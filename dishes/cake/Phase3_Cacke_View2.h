@@ -5,31 +5,21 @@
 #pragma once
 
 #include "app/scene_layer.h"
-#include "dishes/common/stirring.h"
+#include "dishes/common/tap_mixing.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-class Phase3_Cacke_View2 : public Screen<Phase3_Cacke_View2> {
+// The count, the batter and the next button are the shared mixing's.
+class Phase3_Cacke_View2 : public Screen<Phase3_Cacke_View2, TapMixing> {
 public:
     bool init() override;
 
-    int mix_count = 0;
-    kk::Ref<kk::Sprite> next_button, batter, mixing_2, mixing_3, mixing_4, hand;
+    kk::Ref<kk::Sprite> mixing_2, mixing_3, mixing_4, hand;
     kk::Ref<Setting_Panel> panel;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
-    void onTouchMoved(const kk::Touch& touch) override;
-    void onTouchEnded(const kk::Touch& touch) override;
-    void onTouchCancelled(const kk::Touch& touch) override;
-    bool showStepHint() override;
-
-private:
-    // On the batter, or in the bowl under the rim where the hand points.
-    bool inBatter(const kk::Touch& touch) const;
-    void mixOnce();
-    Stirring m_stir{1, 1};
 };
 
 // The mixing's panel last built, for anyone outside; it never keeps one alive.

@@ -5,25 +5,19 @@
 #pragma once
 
 #include "app/scene_layer.h"
+#include "dishes/common/kitchen_hub.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-class Phase_4_Softy_Cup_View : public Screen<Phase_4_Softy_Cup_View> {
+// The hand, the panel and the next button are the shared hub's.
+class Phase_4_Softy_Cup_View : public Screen<Phase_4_Softy_Cup_View, KitchenHub> {
 public:
     bool init() override;
     // The step scenes call this on their embedded hub; the hub keeps its touches anyway.
     void back_Touch_off() {}
 
-    // The pointing hand; step scenes move, turn and park the one of their embedded hub.
-    kk::Ref<kk::Sprite> panel_hand;
-    kk::Ref<kk::Sprite> mixing_tool, softy_tool_icon, decoration_tool_icon, next_button;
-    kk::Ref<Setting_Panel> panel;
-
-protected:
-    bool onTouchBegan(const kk::Touch& touch) override;
-    // Over the tool that is next, or at the next button once the softy is finished.
-    bool showStepHint() override;
+    kk::Ref<kk::Sprite> mixing_tool, softy_tool_icon, decoration_tool_icon;
 };
 
 // The hubs last built, for anyone outside who needs them; they never keep one alive.

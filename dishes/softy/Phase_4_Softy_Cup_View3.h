@@ -10,18 +10,19 @@
 #pragma once
 
 #include "app/scene_layer.h"
-#include "dishes/common/batter_eggs.h"
-#include "dishes/common/batter_hint.h"
+#include "dishes/common/batter_scene.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-// The eggs' state and their steps are the shared BatterEggs.
-class Phase_4_Softy_Cup_View3 : public Screen<Phase_4_Softy_Cup_View3>, public BatterEggs {
+// The eggs, the pour and the hint are the shared batter scene's.
+class Phase_4_Softy_Cup_View3
+    : public Screen<Phase_4_Softy_Cup_View3, BatterScene<Phase_4_Softy_Cup_View3>> {
 public:
-    Phase_4_Softy_Cup_View3();
     bool init() override;
+    static const EggLayout& eggLayout();
+    static const BatterTable<Phase_4_Softy_Cup_View3>& batterTable();
 
     // Start an ingredient's pouring: its sound, its stream's frames and the callbacks.
     void phase4_flour_animation();
@@ -47,46 +48,18 @@ public:
 
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<Setting_Panel> panel;
-    // The drag hint's hand, drawn over the bowl and the eggs (off the screen otherwise).
-    kk::Ref<kk::Sprite> hint_hand;
 
-    kk::Ref<kk::Sprite> next_button, bowl;
+    kk::Ref<kk::Sprite> bowl;
     kk::Ref<kk::Sprite> flour_packet, flour_pouring, flour_stream, flour_in_bowl;
     kk::Ref<kk::Sprite> suger_packet, suger_pouring, suger_stream, suger_in_bowl;
     kk::Ref<kk::Sprite> milk_bottle, milk_pouring, milk_stream;
     kk::Ref<kk::Sprite> vanila_bottle, vanila_pouring, vanila_stream;
-    // Invisible boxes: the spot over the bowl and the probes that follow a dragged
-    // ingredient (the egg spot is with the eggs).
-    kk::Ref<kk::Sprite> pour_spot, flour_marker, suger_marker, milk_marker, vanila_marker;
-
-    // What differs between the four poured ingredients (defined with the scene).
-    struct Ingredient;
+    // Invisible boxes: the probes that follow a dragged ingredient (the pour spot is the
+    // batter scene's, the egg spot the eggs').
+    kk::Ref<kk::Sprite> flour_marker, suger_marker, milk_marker, vanila_marker;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
-    void onTouchMoved(const kk::Touch& touch) override;
-    void onTouchEnded(const kk::Touch& touch) override;
-    bool showStepHint() override;
-
-private:
-    int m_eggStepAtTouch = 0;  // eggStep() when the touch going on began
-    // The ingredient that is next (open and not poured yet), or null.
-    const Ingredient* openIngredient() const;
-    bool overBowl(const kk::Touch& touch, float margin) const;
-    // The open ingredient takes the touch: on its picture, or beside it or at the hand's
-    // fingertip unless another ingredient is drawn there.
-    bool claims(const Ingredient& open, const kk::Touch& touch) const;
-    // Where the pulsing hand's fingertip points, within a finger's margin.
-    bool atFingertip(const kk::Touch& touch) const;
-    bool pointedAt(const kk::Touch& touch) const;
-    void pickIngredient(const Ingredient& in);
-    void dragIngredient(const Ingredient& in, const kk::Touch& touch);
-    void releaseIngredient(const Ingredient& in, const kk::Touch& touch);
-    void startPouring(const Ingredient& in);
-    void showInBowl(const Ingredient& in);
-    void finishPouring(const Ingredient& in);
-
-    HintHand m_hand;  // the embedded hub's hand
 };
 
 // The batter scene's panel last built, for anyone outside; it never keeps one alive.

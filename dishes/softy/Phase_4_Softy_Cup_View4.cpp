@@ -1,7 +1,5 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View4.h"
 
-#include <cmath>
-
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
@@ -10,6 +8,17 @@ namespace {
 // In the batter picture's own unscaled space: they turn with it.
 constexpr float kYolks[3][2] = {{164, 200}, {77, 139}, {169, 114}};
 constexpr float kMixCentre[2] = {128, 137};
+
+// The batter turns towards each tap; from the twentieth on, each tap brings the hand back
+// to the next button.
+constexpr MixingRow kMixing{{7, 15, 20},
+                            20,
+                            /*doneAgain*/ true,
+                            /*pulseWhenDone*/ false,
+                            /*turnsBatter*/ true,
+                            {-1000, -1000},
+                            {501, 500},
+                            {0, 0, 0, 0}};
 }  // namespace
 
 bool Phase_4_Softy_Cup_View4::init() {
@@ -19,7 +28,6 @@ bool Phase_4_Softy_Cup_View4::init() {
     initCommon();
     mix_count = 0;
     Phase_Selection = 4;
-    m_stir = Stirring(widthRatio, heightRatio);
 
     hub = embedSoftyHub(*this, {-1000, -1000});  // screen points
     cup2 = hub;
@@ -41,72 +49,16 @@ bool Phase_4_Softy_Cup_View4::init() {
     mix_1 = child("phase4_mix_1.png", kMixCentre, 0);
     mix_2 = child("phase4_mix_2.png", kMixCentre, 0);
     mix_3 = child("phase4_mix_3.png", kMixCentre, 0);
+    startMixing(kMixing, hub->panel_hand, {mix_1, mix_2, mix_3});
     return true;
 }
 
 bool Phase_4_Softy_Cup_View4::onTouchBegan(const kk::Touch& touch) {
-    auto& hand = *hub->panel_hand;
-    if (reach(batter, touch)) {
-        mixOnce(touch.location);
-        m_stir.start(touch.location);
-    }
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
-        parkHand(hand, {-1000, -1000});
+    mixTouchBegan(touch);
+    if (nextTapped(touch)) {
+        parkHand(*hub->panel_hand, {-1000, -1000});
         softy_tool_Selection = 2;
         changeScene(Phase_4_Softy_Cup_View::createScene());
-    }
-    return true;
-}
-
-void Phase_4_Softy_Cup_View4::mixOnce(kk::Vec2 toward) {
-    auto& hand = *hub->panel_hand;
-    hand.setPosition({-1000, -1000});
-    const kk::Vec2 d = toward - batter->position();
-    const float a = std::atan2(d.y, d.x);
-    batter->runAction(kk::rotateBy(0.1f, -a * 57.29578f));
-    ++mix_count;
-    if (mix_count == 7) {
-        mix_1->setOpacity(255);
-    } else if (mix_count == 15) {
-        mix_2->setOpacity(255);
-    } else if (mix_count > 19) {
-        mix_3->setOpacity(255);
-        next_button->setOpacity(255);
-        hand.setPosition(at(980, 540));
-        hand.setRotation(0);
-    }
-}
-
-void Phase_4_Softy_Cup_View4::onTouchMoved(const kk::Touch& touch) {
-    if (!reach(batter, touch)) {
-        m_stir.stop();
-    } else if (!m_stir.stirring()) {
-        m_stir.start(touch.location);
-    } else {
-        for (int n = m_stir.moveTo(touch.location); n > 0; --n)
-            mixOnce(touch.location);
-    }
-    logTouchMove(touch);
-}
-
-void Phase_4_Softy_Cup_View4::onTouchEnded(const kk::Touch&) {
-    m_stir.stop();
-}
-
-void Phase_4_Softy_Cup_View4::onTouchCancelled(const kk::Touch&) {
-    m_stir.stop();
-}
-
-bool Phase_4_Softy_Cup_View4::showStepHint() {
-    auto& hand = *hub->panel_hand;
-    if (hand.numberOfRunningActions() == 0)
-        hand.runAction(handPulse());
-    if (mix_count > 19) {
-        hand.setPosition(at(980, 540));
-        hand.setRotation(0);
-    } else {
-        hand.setPosition(at(501, 500));
-        hand.setRotation(180);
     }
     return true;
 }

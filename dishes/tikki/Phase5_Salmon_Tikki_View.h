@@ -6,24 +6,18 @@
 #pragma once
 
 #include "app/scene_layer.h"
+#include "dishes/common/kitchen_hub.h"
 #include "engine/node.h"
 
 class Setting_Panel;
 
-class Phase5_Salmon_Tikki_View : public Screen<Phase5_Salmon_Tikki_View> {
+// The hand, the tools (1 to 4, in the order of the steps) and the panel are the shared
+// hub's.
+class Phase5_Salmon_Tikki_View : public Screen<Phase5_Salmon_Tikki_View, KitchenHub> {
 public:
     bool init() override;
     // The grinder, mixing and shaping call this on their embedded hub; it keeps its touches.
     void tikki_back_touch_off() {}
-
-    // The pointing hand; step scenes move, turn and park the one of their embedded hub.
-    kk::Ref<kk::Sprite> panel_hand;
-    // Tools 1 to 4 (slot 0 unused), in the order of the steps.
-    kk::Ref<kk::Sprite> tools[5];
-    kk::Ref<Setting_Panel> panel;
-
-protected:
-    bool onTouchBegan(const kk::Touch& touch) override;
 };
 
 // The panel of the hub last built, for anyone outside; it never keeps one alive.

@@ -1,6 +1,6 @@
-// The cake batter's five pours: their order, the drag and its release, the pour while
-// the finger is down and its callbacks, the hand's path, the next button, the embedded
-// kitchen, sound, and callbacks that must reach this scene only.
+// The cake batter's five pours: their order, the pour while the finger is down and its
+// callbacks, the hand's path, the embedded kitchen, and callbacks that must reach this
+// scene only (the release, the next button and the sounds: tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -67,59 +67,6 @@ TEST_F(CakeBatterTest, EggsWaitForTheFlourToFinish) {
     EXPECT_GT(batter->hint_hand->position().y, 0);
     drag(kEggHomes[1].x, kEggHomes[1].y, kRim.x, kRim.y);
     EXPECT_TRUE(batter->egg_cracked[1]);
-}
-
-// A drag let go short of the pour spot: the picture jumps home, its marker stays where the
-// finger left it and follows the next drag again.
-TEST_F(CakeBatterTest, ReleasedDragGoesHomeAndItsMarkerStays) {
-    struct Case {
-        const char* name;
-        int stage;
-        Place home;
-        kk::Ref<kk::Sprite> View1::*picture;
-        kk::Ref<kk::Sprite> View1::*marker;
-        bool View1::*picked;
-        bool View1::*poured;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"flour", 0, kFlourHome, &View1::flour_packet, &View1::flour_marker,
-         &View1::flour_picked, &View1::flour_poured},
-        {"sugar", 2, kSugarHome, &View1::suger_packet, &View1::suger_marker,
-         &View1::suger_picked, &View1::suger_poured},
-        {"milk", 3, kMilkHome, &View1::milk_bottle, &View1::milk_marker, &View1::milk_picked,
-         &View1::milk_poured},
-        {"cocoa", 4, kCocoaHome, &View1::coco_jar, &View1::coco_marker, &View1::coco_picked,
-         &View1::coco_poured},
-        {"vanilla", 5, kVanillaHome, &View1::vanila_bottle, &View1::vanila_marker,
-         &View1::vanila_picked, &View1::vanila_poured},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        freshBatter();
-        reach(c.stage);
-        View1& v = *batter;
-        down(c.home.x, c.home.y);
-        EXPECT_TRUE(v.*c.picked);
-        EXPECT_TRUE(near(hand().position(), kAway));
-        move(c.home.x, 120);
-        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home.x, 120)));
-        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home.x, 120)));
-        up(c.home.x, 120);
-        EXPECT_FALSE(v.*c.picked);
-        EXPECT_FALSE(v.*c.poured);
-        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home.x, c.home.y)));
-        EXPECT_EQ((v.*c.picture)->opacity(), 255);
-        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home.x, 120)));
-        // Picked up again, the marker jumps back under the finger and the pour works.
-        freshBatter();
-        reach(c.stage);
-        drag(c.home.x, c.home.y, c.home.x, 120);
-        const kk::Vec2 pourAt = design(batter->pour_spot->position());
-        drag(c.home.x, c.home.y, pourAt.x, pourAt.y);
-        EXPECT_TRUE((*batter).*c.poured);
-    }
 }
 
 TEST_F(CakeBatterTest, FlourPoursWhileTheFingerIsDownThenFinishes) {
@@ -247,25 +194,6 @@ TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHandWhileTheFingerIs
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }
 
-TEST_F(CakeBatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
-    tap(972, 606);
-    frames(2);
-    EXPECT_EQ(effects(kClick), 0);
-    reach(5);
-    tap(972, 606);
-    frames(2);
-    EXPECT_EQ(runningName(), "Phase3_Cacke_View1");
-    pour(6);
-    EXPECT_EQ(batter->next_button->opacity(), 255);
-    down(972, 606);
-    EXPECT_TRUE(near(hand().position(), kAway));
-    up(972, 606);
-    frames(1);
-    EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
-    EXPECT_EQ(cacke_panel_selection, 1);
-    EXPECT_EQ(cacke_tool_selection, 0);
-}
-
 // The kitchen's bowl stays live under the batter: a tap there starts the step afresh.
 TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
     for (int stage : {0, 2, 5}) {
@@ -285,34 +213,6 @@ TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
         EXPECT_EQ(Phase_Selection, 3);
         EXPECT_EQ(cak.lock(), now->hub);
         EXPECT_EQ(st8.lock(), now->panel);
-    }
-}
-
-TEST_F(CakeBatterTest, EveryEffectPlaysInTurnAndNoneWithSoundOff) {
-    for (int on : {1, 0}) {
-        SCOPED_TRACE("sound " + std::to_string(on));
-        freshBatter();
-        audio.calls.clear();
-        sound = on;
-        reach(6);
-        if (on == 0) {
-            EXPECT_EQ(effects(), 0);
-            continue;
-        }
-        EXPECT_EQ(effects("Flour pouring and sugar pouring.mp3"), 2);
-        EXPECT_EQ(effects("Milk and choclate pour.mp3"), 3);
-        EXPECT_EQ(effects("Egg crack.mp3"), 3);
-        EXPECT_EQ(effects("Egg brack.mp3"), 3);
-        // Five ingredients and each egg's three touches.
-        EXPECT_EQ(effects(kClick), 5 + 3 * 3);
-        for (const kk::AudioCall& c : audio.calls) {
-            if (c.kind != kk::AudioCall::Kind::Effect)
-                continue;
-            EXPECT_FALSE(c.loop) << c.file;
-            EXPECT_FLOAT_EQ(c.value, 1) << c.file;
-            EXPECT_FLOAT_EQ(c.pitch, 1) << c.file;
-            EXPECT_FLOAT_EQ(c.pan, 0) << c.file;
-        }
     }
 }
 

@@ -1,6 +1,6 @@
-// The cake kitchen: which tool answers at each step, where the hand waits, the step's
-// result on the counter of the first kitchen built after it, the settings handle, and the
-// cake's start and restart.
+// The cake kitchen: the step's result on the counter of the first kitchen built after it,
+// the settings handle, and the cake's start and restart (which tool answers at each step:
+// tests/dishes/common).
 #include <string>
 
 #include "app/game_state.h"
@@ -13,44 +13,6 @@ namespace {
 
 using Hub = Phase3_Cacke_View;
 constexpr const char* kClick = "Selection button.mp3";
-
-TEST_F(CakeTest, HubAnswersOnlyWithTheToolOfTheStep) {
-    struct Tool {
-        const char* name;
-        float x, y;
-        const char* opens;
-    };
-    const Tool tools[] = {{"bowl", 302, 707, "Phase3_Cacke_View1"},
-                          {"oven", 518, 707, "Phase3_Cacke_View3"},
-                          {"cake", 721, 707, "Phase3_Cacke_View4"}};
-    const float handAt[4][2] = {{0, 0}, {307, 651}, {509, 651}, {723, 651}};
-    for (int step = 1; step <= 3; ++step) {
-        for (int t = 0; t < 3; ++t) {
-            SCOPED_TRACE("step " + std::to_string(step) + ", " + tools[t].name);
-            SetUp();
-            audio.calls.clear();
-            cacke_panel_selection = step;
-            start("Phase3_Cacke_View");
-            auto hub = running<Hub>();
-            ASSERT_TRUE(hub);
-            EXPECT_EQ(Phase_Selection, 3);
-            EXPECT_TRUE(near(hub->panel_hand->position(), pt(handAt[step][0], handAt[step][1])));
-            // Between the tools, on the background and on the hand's wrist, more than a
-            // finger's margin below the tools: nothing.
-            const kk::Vec2 wrist = design(hub->panel_hand->position()) - kk::Vec2{0, 30};
-            for (const auto& p : {kk::Vec2{410, 707}, kk::Vec2{512, 300}, wrist})
-                tap(p.x, p.y);
-            tap(tools[t].x, tools[t].y);
-            frames(1);
-            const bool answers = t + 1 == step;
-            EXPECT_EQ(effects(kClick), answers ? 1 : 0);
-            EXPECT_EQ(runningName(), answers ? tools[t].opens : "Phase3_Cacke_View");
-            if (answers && t == 0) {
-                EXPECT_TRUE(near(hub->panel_hand->position(), {-1000, -1000}));
-            }
-        }
-    }
-}
 
 // What the mixing and the oven leave on the counter shows on the next kitchen only.
 TEST_F(CakeTest, HubShowsAStepsResultOnTheFirstBuildOnly) {

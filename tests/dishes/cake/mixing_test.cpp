@@ -1,5 +1,5 @@
-// The cake mixing: the looks at 10, 15 and 17 taps, the next button at 20, taps after it,
-// only the batter counting, and a silent scene.
+// The cake mixing: the looks on the batter, only the batter counting and where the next
+// button leads (the looks by count: tests/dishes/common).
 #include <string>
 
 #include "app/game_state.h"
@@ -26,30 +26,6 @@ protected:
     }
     kk::Ref<Mixing> mixing;
 };
-
-TEST_F(CakeMixingTest, LooksByCount) {
-    EXPECT_EQ(Phase_Selection, 3);
-    EXPECT_TRUE(near(mixing->hand->position(), pt(519, 411)));
-    EXPECT_FLOAT_EQ(mixing->hand->rotation(), 180);
-    for (int n = 1; n <= 23; ++n) {
-        SCOPED_TRACE("tap " + std::to_string(n));
-        stir(1);
-        EXPECT_EQ(mixing->mix_count, n);
-        EXPECT_EQ(mixing->mixing_2->opacity(), n >= 10 ? 255 : 0);
-        EXPECT_EQ(mixing->mixing_3->opacity(), n >= 15 ? 255 : 0);
-        EXPECT_EQ(mixing->mixing_4->opacity(), n >= 17 ? 255 : 0);
-        EXPECT_EQ(mixing->next_button->opacity(), n >= 20 ? 255 : 0);
-        if (n == 20) {
-            EXPECT_TRUE(near(mixing->hand->position(), pt(980, 540)));
-            EXPECT_FLOAT_EQ(mixing->hand->rotation(), 0);
-        } else {
-            // Hidden by every other tap, and it no longer comes back after the 20th.
-            EXPECT_TRUE(near(mixing->hand->position(), {-10000, -10000}));
-        }
-    }
-    EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
-    EXPECT_EQ(effects(), 0);  // silent with sound on
-}
 
 // The smoother looks lie on the batter, in its own space and at its factor once more.
 TEST_F(CakeMixingTest, LooksAreChildrenOfTheBatter) {

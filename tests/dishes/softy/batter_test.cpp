@@ -1,5 +1,6 @@
-// The batter's ingredients: their order, the drag and its release, the pouring and its
-// callbacks, the next button, the embedded hub, sound and stale callbacks.
+// The batter's ingredients: their order, the pouring and its callbacks, the hand's path,
+// the embedded hub and stale callbacks (the release, the next button and the sounds:
+// tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -60,48 +61,6 @@ TEST_F(BatterTest, SugarWaitsForTheFlourToFinish) {
     EXPECT_TRUE(batter->suger_poured);
 }
 
-// A drag let go away from the bowl goes home, and the hand shows the drag again at once.
-TEST_F(BatterTest, ReleasedDragGoesHomeAndTheHintComesBack) {
-    struct Case {
-        const char* name;
-        int stage;
-        float home[2];
-        kk::Ref<kk::Sprite> View3::*picture;
-        kk::Ref<kk::Sprite> View3::*marker;
-        bool View3::*picked;
-        bool View3::*poured;
-    };
-    const Case cases[] = {
-        {"flour", 0, {722, 425}, &View3::flour_packet, &View3::flour_marker, &View3::flour_picked,
-         &View3::flour_poured},
-        {"sugar", 1, {807, 354}, &View3::suger_packet, &View3::suger_marker, &View3::suger_picked,
-         &View3::suger_poured},
-        {"milk", 2, {907, 316}, &View3::milk_bottle, &View3::milk_marker, &View3::milk_picked,
-         &View3::milk_poured},
-        {"vanilla", 4, {983, 223}, &View3::vanila_bottle, &View3::vanila_marker,
-         &View3::vanila_picked, &View3::vanila_poured},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        freshBatter();
-        reach(c.stage);
-        View3& v = *batter;
-        down(c.home[0], c.home[1]);
-        EXPECT_TRUE(v.*c.picked);
-        EXPECT_TRUE(near(hand().position(), kAway));
-        move(c.home[0], 150);
-        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], 150)));
-        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], 150)));
-        up(c.home[0], 150);
-        EXPECT_FALSE(v.*c.picked);
-        EXPECT_FALSE(v.*c.poured);
-        EXPECT_TRUE(near((v.*c.picture)->position(), pt(c.home[0], c.home[1])));
-        EXPECT_TRUE(near((v.*c.marker)->position(), pt(c.home[0], c.home[1])));
-        // The sweep starts with the fingertip on the piece at home.
-        EXPECT_TRUE(near(v.hint_hand->position(), pt(c.home[0], c.home[1] + 50)));
-    }
-}
-
 TEST_F(BatterTest, FlourPoursOnOverlapWhileTheFingerMovesAndThenFinishes) {
     const std::string pour = "Flour pouring and sugar pouring.mp3";
     down(722, 425);
@@ -160,26 +119,6 @@ TEST_F(BatterTest, HandFollowsTheBatterToTheNextButton) {
     }
 }
 
-TEST_F(BatterTest, NextButtonOnlyOnceTheVanillaIsInThenTheMixing) {
-    tap(972, 606);
-    frames(2);
-    EXPECT_EQ(effects(kClick), 0);
-    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View3");
-
-    reach(5);
-    EXPECT_EQ(batter->egg_index, 0);
-    EXPECT_TRUE(batter->vanila_poured);
-    EXPECT_EQ(softy_tool_Selection, 1);
-    if (!isScreenRegistered("Phase_4_Softy_Cup_View4")) GTEST_SKIP() << "no mixing scene yet";
-    auto old = batter;
-    down(972, 606);
-    EXPECT_TRUE(near(hand().position(), kAway));
-    EXPECT_EQ(hand().numberOfRunningActions(), 0u);
-    up(972, 606);
-    frames(1);
-    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View4");
-}
-
 // The embedded hub keeps its mixing tool live: a tap there builds a new batter scene.
 TEST_F(BatterTest, EmbeddedHubRestartsTheBatter) {
     reach(2);
@@ -196,33 +135,6 @@ TEST_F(BatterTest, EmbeddedHubRestartsTheBatter) {
     // The game-wide handles name the newest batter's hub and panel.
     EXPECT_EQ(cup1.lock(), now->hub);
     EXPECT_EQ(st9.lock(), now->panel);
-}
-
-TEST_F(BatterTest, EveryEffectPlaysOnceInTurnAndNoneWithSoundOff) {
-    for (int on : {1, 0}) {
-        SCOPED_TRACE("sound " + std::to_string(on));
-        freshBatter();
-        audio.calls.clear();
-        sound = on;
-        reach(5);
-        if (on == 0) {
-            EXPECT_EQ(effects(), 0);
-            continue;
-        }
-        EXPECT_EQ(effects("Flour pouring and sugar pouring.mp3"), 2);
-        EXPECT_EQ(effects("Milk and choclate pour.mp3"), 2);
-        EXPECT_EQ(effects("Egg crack.mp3"), 3);
-        EXPECT_EQ(effects("Egg brack.mp3"), 3);
-        // Four ingredients and each egg's three touches.
-        EXPECT_EQ(effects(kClick), 4 + 3 * 3);
-        for (const kk::AudioCall& c : audio.calls) {
-            if (c.kind != kk::AudioCall::Kind::Effect) continue;
-            EXPECT_FALSE(c.loop) << c.file;
-            EXPECT_FLOAT_EQ(c.value, 1) << c.file;
-            EXPECT_FLOAT_EQ(c.pitch, 1) << c.file;
-            EXPECT_FLOAT_EQ(c.pan, 0) << c.file;
-        }
-    }
 }
 
 // Another batter built later (a discarded one, or one that the hub starts) takes over cup1

@@ -1,5 +1,6 @@
-// The softy kitchen: which tool answers at each step, the next button at the end, and the
-// press of the softy tool.
+// The softy kitchen: the decoration's wait for a flavour, the next button at the end, what
+// it shows and the press of the softy tool (which tool answers at each step:
+// tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -22,55 +23,43 @@ bool showsPicture(const kk::Node& root, const std::string& picture) {
 
 class HubTest : public SoftyTest {};
 
-TEST_F(HubTest, StepTable) {
-    struct Target {
-        const char* name;
-        float x, y;
-    };
-    const Target targets[] = {
-        {"mixing", 302, 707}, {"softy", 518, 707}, {"decoration", 721, 707}, {"next", 972, 606}};
+// The decoration waits for a flavour; the finished softy shows with a next button that
+// fades to the dish selection (the tools of steps 1 to 3: tests/dishes/common).
+TEST_F(HubTest, DecorationWaitsForAFlavourAndTheFinishedSoftyLeadsOn) {
     struct Row {
         int step, softyTool;
-        float handX, handY;
-        const char* leadsTo[4];  // by target; nullptr: nothing happens
+        float x, y;          // the tap
+        const char* leadsTo;  // nullptr: nothing happens
     };
     const Row rows[] = {
-        {1, 0, 305, 640, {"Phase_4_Softy_Cup_View3", nullptr, nullptr, nullptr}},
-        {2, 0, 519, 640, {nullptr, "Phase_4_Softy_Cup_View1", nullptr, nullptr}},
-        {3, 1, 717, 640, {nullptr, nullptr, "Phase_4_Softy_Cup_View2", nullptr}},
-        {3, 0, 717, 640, {nullptr, nullptr, nullptr, nullptr}},  // no flavour yet
-        {4, 1, -1000, -10000, {nullptr, nullptr, nullptr, "Level_Screen"}},
+        {3, 0, 721, 707, nullptr},  // no flavour yet
+        {4, 1, 302, 707, nullptr},  // the tools are done
+        {4, 1, 972, 606, "Level_Screen"},
     };
     for (const Row& row : rows) {
-        for (int t = 0; t < 4; ++t) {
-            SCOPED_TRACE("step " + std::to_string(row.step) + ", softy_tool " +
-                         std::to_string(row.softyTool) + ", tap on " + targets[t].name);
-            SetUp();
-            audio.calls.clear();
-            softy_tool_Selection = row.step;
-            softy_tool = row.softyTool;
-            decoration_tool = row.step == 4 ? 1 : 0;
-            softy_tag = decoration_tag = 1;
-            start("Phase_4_Softy_Cup_View");
-            Hub* hub = layer<Hub>();
-            ASSERT_TRUE(hub);
-            EXPECT_TRUE(near(hub->panel_hand->position(), pt(row.handX, row.handY)));
-            EXPECT_EQ(hub->panel_hand->numberOfRunningActions(), 1u);  // the pulse
-            EXPECT_EQ(hub->next_button->opacity(), row.step == 4 ? 255 : 0);
-            EXPECT_EQ(showsPicture(*hub, "Phase4_softy_conclusion.png"), row.step == 4);
-            EXPECT_EQ(Phase_Selection, 4);
-
-            tap(targets[t].x, targets[t].y);
-            const char* want = row.leadsTo[t];
-            EXPECT_EQ(effects(kClick), want ? 1 : 0);
-            if (want && std::string(want) == "Level_Screen") {
-                EXPECT_TRUE(director().isChangingScene());  // a fade
-                seconds(1.0f);
-            }
-            EXPECT_EQ(runningName(), want ? want : "Phase_4_Softy_Cup_View");
-            EXPECT_FALSE(director().isChangingScene());
-            EXPECT_EQ(softy_tool_Selection, row.step);  // the step scenes advance it
+        SCOPED_TRACE("step " + std::to_string(row.step) + ", tap at " + std::to_string(int(row.x)));
+        SetUp();
+        audio.calls.clear();
+        softy_tool_Selection = row.step;
+        softy_tool = row.softyTool;
+        decoration_tool = row.step == 4 ? 1 : 0;
+        softy_tag = decoration_tag = 1;
+        start("Phase_4_Softy_Cup_View");
+        Hub* hub = layer<Hub>();
+        ASSERT_TRUE(hub);
+        const bool done = row.step == 4;
+        EXPECT_TRUE(near(hub->panel_hand->position(), done ? pt(-1000, -10000) : pt(717, 640)));
+        EXPECT_EQ(hub->next_button->opacity(), done ? 255 : 0);
+        EXPECT_EQ(showsPicture(*hub, "Phase4_softy_conclusion.png"), done);
+        tap(row.x, row.y);
+        EXPECT_EQ(effects(kClick), row.leadsTo ? 1 : 0);
+        if (row.leadsTo) {
+            EXPECT_TRUE(director().isChangingScene());  // a fade
+            seconds(1.0f);
         }
+        EXPECT_EQ(runningName(), row.leadsTo ? row.leadsTo : "Phase_4_Softy_Cup_View");
+        EXPECT_FALSE(director().isChangingScene());
+        EXPECT_EQ(softy_tool_Selection, row.step);
     }
 }
 

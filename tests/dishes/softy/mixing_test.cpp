@@ -1,5 +1,6 @@
-// The softy mixing: the looks at 7, 15 and 20 taps, the turn towards each tap, the unlock
-// it makes on every build, the next button from 20 on, and the embedded hub's touches.
+// The softy mixing: the turn towards each tap, the unlock it makes on every build, where
+// the next button leads, and the embedded hub's touches (the looks by count:
+// tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -32,29 +33,6 @@ protected:
     kk::Sprite& hand() const { return *mixing->hub->panel_hand; }
     kk::Ref<Mixing> mixing;
 };
-
-TEST_F(MixingTest, LooksByCount) {
-    EXPECT_TRUE(near(hand().position(), pt(501, 500)));
-    EXPECT_FLOAT_EQ(hand().rotation(), 180);
-    for (int n = 1; n <= 22; ++n) {
-        SCOPED_TRACE("tap " + std::to_string(n));
-        stir(1);
-        EXPECT_EQ(mixing->mix_count, n);
-        EXPECT_EQ(mixing->mix_1->opacity(), n >= 7 ? 255 : 0);
-        EXPECT_EQ(mixing->mix_2->opacity(), n >= 15 ? 255 : 0);
-        EXPECT_EQ(mixing->mix_3->opacity(), n >= 20 ? 255 : 0);
-        EXPECT_EQ(mixing->next_button->opacity(), n >= 20 ? 255 : 0);
-        if (n < 20) {
-            EXPECT_TRUE(near(hand().position(), {-1000, -1000}));  // screen points
-        } else {
-            EXPECT_TRUE(near(hand().position(), pt(980, 540)));
-            EXPECT_FLOAT_EQ(hand().rotation(), 0);
-        }
-    }
-    EXPECT_FLOAT_EQ(mixing->batter->rotation(), 0);
-    EXPECT_EQ(effects(), 0);  // stirring is silent
-    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View4");
-}
 
 // The batter turns by minus the tap's angle around its centre, and the turns add up.
 TEST_F(MixingTest, TurnsByTheAngleOfTheTap) {

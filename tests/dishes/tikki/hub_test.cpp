@@ -1,11 +1,10 @@
-// The tikki kitchen: which tool answers at each step and where the hand waits; the kitchen
-// embedded in a step restarting that step; the later of two scene requests on one touch.
+// The tikki kitchen embedded in a step restarting that step; the later of two scene
+// requests on one touch (which tool answers at each step: tests/dishes/common).
 #include <string>
 
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View4.h"
-#include "menus/Setting_Panel.h"
 #include "tests/dishes/tikki/tikki_fixture.h"
 
 namespace tikki_test {
@@ -13,50 +12,6 @@ namespace {
 
 using Hub = Phase5_Salmon_Tikki_View;
 constexpr const char* kClick = "Selection button.mp3";
-
-TEST_F(TikkiTest, HubStepTable) {
-    struct Target {
-        const char* name;
-        float x, y;
-    };
-    // The four tools, then the strip between two tools, the background and the hand's spot.
-    const Target targets[] = {{"onion", 240, 707}, {"grinder", 406, 707}, {"mixing", 600, 707},
-                              {"stove", 768, 707}, {"strip", 323, 707},   {"background", 512, 300},
-                              {"hand", 0, 0}};
-    const char* opens[5] = {nullptr, "Phase5_Salmon_Tikki_View1", "Phase5_Salmon_Tikki_View2",
-                            "Phase5_Salmon_Tikki_View3", "Phase5_Salmon_Tikki_View5"};
-    const float handAt[5][2] = {{0, 0}, {227, 640}, {390, 640}, {600, 640}, {757, 640}};
-    for (int step = 1; step <= 4; ++step) {
-        for (int t = 0; t < 7; ++t) {
-            for (int soundOn : {1, 0}) {
-                SCOPED_TRACE("step " + std::to_string(step) + ", tap on " + targets[t].name +
-                             ", sound " + std::to_string(soundOn));
-                SetUp();
-                audio.calls.clear();
-                tikki_panel_selection = step;
-                sound = soundOn;
-                start("Phase5_Salmon_Tikki_View");
-                auto hub = running<Hub>();
-                ASSERT_TRUE(hub);
-                EXPECT_TRUE(
-                    near(hub->panel_hand->position(), pt(handAt[step][0], handAt[step][1])));
-                EXPECT_EQ(hub->panel_hand->numberOfRunningActions(), 1u);  // the pulse
-                ASSERT_TRUE(st12.lock());
-                EXPECT_TRUE(st12.lock()->is_panel_closed);
-
-                const bool answers = t == step - 1;
-                if (t == 6)
-                    tap(handAt[step][0], handAt[step][1] - 30);  // the hand, under its tool
-                else
-                    tap(targets[t].x, targets[t].y);
-                frames(1);
-                EXPECT_EQ(runningName(), answers ? opens[step] : "Phase5_Salmon_Tikki_View");
-                EXPECT_EQ(effects(kClick), answers && soundOn ? 1 : 0);
-                EXPECT_EQ(tikki_panel_selection, step);
-            }
-        }
-    }
-}
 
 // Inside a step the kitchen keeps answering: its current tool starts the step afresh, also
 // during the shaping, whose step is still the mixing's.
