@@ -9,6 +9,7 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/opening_audio.h"
 #include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -39,11 +40,21 @@ public:
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
           m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
-          m_mixer(MixerAudio::open()) {}
+          // The sound card is found while the first frames are drawn.
+          m_sound([] {
+              std::unique_ptr<Audio> mixer = MixerAudio::open();
+              SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
+              return mixer;
+          }) {
+        m_sound.onPause = [](Audio& mixer, bool paused) {
+            auto& m = static_cast<MixerAudio&>(mixer);
+            paused ? m.pauseAll() : m.resumeAll();
+        };
+    }
 
     ~WindowBackend() override {
         // Everything made from SDL goes before SDL itself.
-        m_mixer.reset();
+        m_sound.close();
         m_offscreen.reset();
         m_draw.reset();
         m_preloader.reset();
@@ -54,11 +65,7 @@ public:
 
     Size screenSize() const override { return m_points; }
 
-    Audio& audio() override {
-        if (m_mixer)
-            return *m_mixer;
-        return m_silent;
-    }
+    Audio& audio() override { return m_sound; }
 
     bool pumpEvents(Director& director) override;
 
@@ -134,8 +141,7 @@ private:
     SDL_Renderer* m_renderer;
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
-    std::unique_ptr<MixerAudio> m_mixer;
-    SilentAudio m_silent;
+    OpeningAudio m_sound;
     std::unique_ptr<SurfaceRenderer> m_offscreen;
     bool m_mouseDown = false;
     std::map<SDL_FingerID, int> m_fingers;
@@ -182,6 +188,7 @@ bool WindowBackend::pumpEvents(Director& director) {
         }
     }
     restPointer();
+    m_sound.poll();
     return true;
 }
 
@@ -248,8 +255,7 @@ void WindowBackend::goToBackground(Director& director) {
     m_stoppedByWindow = true;
     director.enterBackground();
     // The game leaves its sound alone in the background; the desktop holds it meanwhile.
-    if (m_mixer)
-        m_mixer->pauseAll();
+    m_sound.setPaused(true);
 }
 
 void WindowBackend::comeToForeground(Director& director) {
@@ -258,8 +264,7 @@ void WindowBackend::comeToForeground(Director& director) {
     if (!m_stoppedByWindow)
         return;
     m_stoppedByWindow = false;
-    if (m_mixer)
-        m_mixer->resumeAll();
+    m_sound.setPaused(false);
     director.enterForeground();
 }
 
