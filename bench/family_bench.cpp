@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/game_run.h"
+#include "app/picture_plan_walk.h"
 #include "app/screen_registry.h"
 #include "bench/alloc_count.h"
 #include "bench/bare_sdl.h"
@@ -482,7 +483,17 @@ int main(int argc, char** argv) {
         switchBench(software);
     else if (what == "allocs")
         allocBench();
-    else if (what == "dump" && argc > 3) {
+    else if (what == "plan" && argc > 2) {
+        // The picture plan the window keeps its pictures by, from the walkthroughs.
+        std::string error;
+        const std::string plan =
+            walkPicturePlan(planScripts(KK_BENCH_RESOURCES "/../tests/replays"), error);
+        std::FILE* out = plan.empty() ? nullptr : std::fopen(argv[2], "w");
+        if (!out || std::fputs(plan.c_str(), out) < 0 || std::fclose(out) != 0) {
+            std::fprintf(stderr, "%s\n", plan.empty() ? error.c_str() : "cannot write the plan");
+            return 1;
+        }
+    } else if (what == "dump" && argc > 3) {
         // The draw list of a scene after some frames, headless: to compare two builds.
         Stage stage([] {
             return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768),

@@ -10,6 +10,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/opening_audio.h"
+#include "engine/picture_plan.h"
+#include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -30,6 +32,11 @@ constexpr SDL_Color kBars{255, 244, 224, 255};
 // A picture is made into a texture between frames only while this much of the frame is
 // left (a background takes a few milliseconds).
 constexpr Uint64 kWarmUpMarginMs = 8;
+// Beside the running scene's pictures and its neighbours', the pictures recently shown that
+// are kept (a step back finds them), in bytes of texture.
+constexpr size_t kRecentPicturesBudget = 16u << 20;
+
+double megabytes(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 class WindowBackend : public Backend {
 public:
@@ -38,7 +45,7 @@ public:
           m_invisible(invisible),
           m_window(window),
           m_renderer(renderer),
-          m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
+          m_preloader(std::make_unique<PicturePreloader>()),
           m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
           // The sound card is found while the first frames are drawn.
           m_sound([] {
@@ -50,6 +57,16 @@ public:
             auto& m = static_cast<MixerAudio&>(mixer);
             paused ? m.pauseAll() : m.resumeAll();
         };
+        if (m_plan.load(resourcePath("picture_plan.txt"))) {
+            log("pictures: those of the running scene and of the scenes one touch away are "
+                "held, and %.0f MB of others recently shown",
+                megabytes(kRecentPicturesBudget));
+        } else {
+            // Which pictures come next cannot be told: all are decoded ahead.
+            log("pictures: no plan in %s; %.0f MB of those not on screen are held",
+                resourceDir().c_str(), megabytes(kRecentPicturesBudget));
+            m_preloader->want(PicturePreloader::allPictures());
+        }
     }
 
     ~WindowBackend() override {
@@ -79,6 +96,23 @@ public:
             static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
         m_draw->draw(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
+        const Scene* scene = Director::instance().runningScene();
+        if (scene != m_scene) {
+            m_scene = scene;
+            holdPicturesFor(scene ? scene->layerClassName() : "");
+        }
+    }
+
+    // Once a scene shows: its pictures and its neighbours' are kept or decoded ahead, the
+    // rest let go beyond the budget.
+    void holdPicturesFor(const std::string& scene) {
+        const std::vector<PictureId> wanted = m_plan.wanted(scene);
+        Renderer::Holding h = m_draw->hold(wanted, kRecentPicturesBudget);
+        if (!m_plan.empty()) m_preloader->want(h.missing);
+        log("pictures: %s: %zu wanted (%zu to decode), %zu held (%.1f MB), %zu released "
+            "(%.1f MB)",
+            scene.c_str(), wanted.size(), h.missing.size(), h.held, megabytes(h.heldBytes),
+            h.released, megabytes(h.releasedBytes));
     }
 
     void waitForNextFrame(double interval) override;
@@ -139,6 +173,8 @@ private:
     bool m_invisible;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    PicturePlan m_plan;
+    const Scene* m_scene = nullptr;  // the running scene when pictures were last held
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
     OpeningAudio m_sound;
