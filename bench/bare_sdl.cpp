@@ -101,6 +101,13 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
     }
 }
 
+void BareSdl::forgetPictures() {
+    m->frames.clear();
+    for (auto& t : m->textures)
+        if (t.second) SDL_DestroyTexture(t.second);
+    m->textures.clear();
+}
+
 size_t BareSdl::lists() const { return m->frames.size(); }
 
 void BareSdl::drawFrame(size_t i) {
