@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -389,6 +392,12 @@ void WindowBackend::restUntilNextFrame(double interval) {
 
 std::unique_ptr<Backend> createWindowBackend(Size points, const std::string& title,
                                              bool fullscreen) {
+#if defined(__GLIBC__)
+    // Pictures' pixels come and go as scenes change. Each big buffer gets its own mapping,
+    // given back to the system when it is let go; left to itself, the allocator keeps the
+    // largest freed size in its heap from then on, and the heap does not shrink.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // A mouse is a mouse; finger events made up from it would be delivered twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
