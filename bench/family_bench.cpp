@@ -41,6 +41,7 @@
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "menus/register_menus.h"
@@ -699,6 +700,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (what != "start" && what != "start-child") setenv("SDL_AUDIODRIVER", "none", 0);
     kk::setResourceDir(KK_BENCH_RESOURCES);
+    if (std::getenv("KK_BENCH_VERBOSE"))
+        kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     registerMenus();
     registerDishes();
     if (what == "draw")

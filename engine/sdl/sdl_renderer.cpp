@@ -61,7 +61,10 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
         const std::string path = resourcePath(picture);
         DecodedPicture decoded;
         if (m_preloader) decoded = m_preloader->take(picture);
-        if (!decoded.surface) decoded = decodePicture(path);
+        if (!decoded.surface) {
+            if (m_preloader) log("pictures: %s was not decoded ahead", picture.c_str());
+            decoded = decodePicture(path);
+        }
         if (decoded.surface) make(s, decoded.surface, decoded.opaque);
         // A truncated or broken file gets past the header check; the decoder's reason alone
         // would not say which picture it was.
