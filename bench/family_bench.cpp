@@ -183,7 +183,23 @@ struct Stage {
 
 std::unique_ptr<kk::Backend> window(bool software) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "");
-    return kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench");
+    // A virtual display now and then refuses a connection that comes right after another
+    // one closed: a few tries.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench")) return w;
+        SDL_Delay(100);
+    }
+    return nullptr;
+}
+
+// The game's window behind a probe, or null when no window opens.
+template <class Set>
+std::unique_ptr<kk::Backend> probed(bool software, Set&& set) {
+    auto w = window(software);
+    if (!w) return nullptr;
+    auto p = std::make_unique<Probe>(std::move(w));
+    set(*p);
+    return p;
 }
 
 // --- Which scenes: each dish's scenes by name, surveyed headless --------------------------
@@ -285,11 +301,7 @@ void drawBench(bool software) {
         double engineMs = 0;
         std::uint64_t engineAllocs = 0;
         {
-            Stage stage([&] {
-                auto p = std::make_unique<Probe>(window(software));
-                probe = p.get();
-                return p;
-            });
+            Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
             if (!stage.ok) {
                 std::fprintf(stderr, "no offscreen window\n");
                 return;
@@ -362,11 +374,7 @@ double g_idleSeconds = 4;
 // long enough for the pictures decoded ahead to be done. The frames it drew are kept.
 double engineIdle(const std::string& scene, std::vector<Items>& lists) {
     Probe* probe = nullptr;
-    Stage stage([&] {
-        auto p = std::make_unique<Probe>(window(false));
-        probe = p.get();
-        return p;
-    });
+    Stage stage([&] { return probed(false, [&](Probe& p) { probe = &p; }); });
     if (!stage.ok) return -1;
     director().replaceScene(makeScreen(scene));
     const auto warm = Clock::now();
@@ -406,8 +414,11 @@ void idlePairs(const std::string& scene, const std::string& what, const std::str
     std::vector<double> game, base;
     for (int i = 0; i < g_pairs; ++i) {
         std::vector<Items> lists;
-        game.push_back(engineIdle(scene, lists) * 100);
-        base.push_back(bareIdle(lists) * 100);
+        const double g = engineIdle(scene, lists);
+        const double b = g < 0 ? -1 : bareIdle(lists);
+        if (g < 0 || b < 0) continue;  // no window opened: said on standard error
+        game.push_back(g * 100);
+        base.push_back(b * 100);
     }
     pairedRow(std::string("idle cpu, ") + what + " (" + videoDriver() + ")", game, base, "%",
               goal);
@@ -467,11 +478,7 @@ void switchBench(bool software) {
     std::vector<Switch> firsts;
     {
         Probe* probe = nullptr;
-        Stage stage([&] {
-            auto p = std::make_unique<Probe>(window(software));
-            probe = p.get();
-            return p;
-        });
+        Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
         if (!stage.ok) return;
         // No head start: the first tap comes as soon as the home screen shows.
         stage.run->frame();
@@ -600,11 +607,7 @@ int startChild(const std::string& side, const std::string& listFile, int fd) {
         bare->drawFrame(0);
         shown();
     }
-    Stage stage([&] {
-        auto p = std::make_unique<Probe>(window(false));
-        p->onPresent = shown;
-        return p;
-    });
+    Stage stage([&] { return probed(false, [&](Probe& p) { p.onPresent = shown; }); });
     for (int i = 0; stage.ok && i < 600; ++i) stage.run->frame();
     return 1;
 }
