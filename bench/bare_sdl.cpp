@@ -37,9 +37,14 @@ struct BareSdl::Impl {
 };
 
 std::unique_ptr<BareSdl> BareSdl::open(bool software) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
-        return nullptr;
+    // A virtual display now and then refuses a connection right after another closed.
+    int attempt = 0;
+    while (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (++attempt == 20) {
+            std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        SDL_Delay(100);
     }
     std::unique_ptr<BareSdl> b(new BareSdl);
     b->m = std::make_unique<Impl>();
@@ -99,6 +104,13 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
         }
         m->frames.push_back(std::move(frame));
     }
+}
+
+void BareSdl::forgetPictures() {
+    m->frames.clear();
+    for (auto& t : m->textures)
+        if (t.second) SDL_DestroyTexture(t.second);
+    m->textures.clear();
 }
 
 size_t BareSdl::lists() const { return m->frames.size(); }

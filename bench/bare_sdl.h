@@ -26,6 +26,8 @@ public:
 
     // Loads the pictures of these lists and prepares every list's copy calls.
     void prepare(const std::vector<std::vector<kk::DrawItem>>& lists);
+    // Lets every picture go, so the next prepare loads them afresh.
+    void forgetPictures();
     // Clears, draws list `i` of the prepared ones and presents.
     void drawFrame(size_t i);
     size_t lists() const;

@@ -1,14 +1,23 @@
 // What a family feels, measured over the five dishes and printed beside a baseline run in
 // the same process (a bare SDL2 program drawing the same recorded draw lists):
 //   family_bench draw software|default   frame time of each dish's busiest scene
-//   family_bench idle                    processor time over 10 s: a still screen and the
-//                                        busiest animated scene of each dish
-//   family_bench switch software|default the longest frame of every first scene switch
+//   family_bench idle                    processor time: a still screen and the busiest
+//                                        animated scene of each dish, game and bare in turn
+//   family_bench switch software|default the longest frame of each first scene switch as
+//                                        the walkthroughs go, against the bare program
+//                                        loading and drawing that scene's first frame
+//   family_bench start                   cold start to the first frame shown, in new
+//                                        processes, game and bare in turn
 //   family_bench allocs                  allocations per steady-state frame
-// Windows are made with SDL's offscreen video driver (set here when none is asked for).
+//   family_bench plan FILE               writes the picture plan from the walkthroughs
+// Windows are made with SDL's offscreen video driver unless SDL_VIDEODRIVER names another
+// (x11 for a real window). Both sides wait for their drawing to be done after each frame.
 // Each line of results is "ROW<TAB>figure<TAB>game<TAB>baseline<TAB>ratio<TAB>goal", which
-// scripts/bench gathers into one table.
+// scripts/bench gathers into one table; repeated figures give medians and the ratio's
+// min-max.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <SDL.h>
 
@@ -24,12 +33,15 @@
 #include <vector>
 
 #include "app/game_run.h"
+#include "app/picture_plan_walk.h"
+#include "app/replay.h"
 #include "app/screen_registry.h"
 #include "bench/alloc_count.h"
 #include "bench/bare_sdl.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "menus/register_menus.h"
@@ -67,6 +79,36 @@ void row(const std::string& figure, double game, double base, const char* unit,
     std::fflush(stdout);
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A figure measured in pairs: the medians of both sides and the ratio's median, min, max.
+void pairedRow(const std::string& figure, const std::vector<double>& game,
+               const std::vector<double>& base, const char* unit, const std::string& goal) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < game.size() && i < base.size(); ++i)
+        if (base[i] > 0) ratios.push_back(game[i] / base[i]);
+    char g[64], b[64], r[96];
+    std::snprintf(g, sizeof g, "%.3g %s", median(game), unit);
+    std::snprintf(b, sizeof b, "%.3g %s", median(base), unit);
+    if (ratios.empty())
+        std::snprintf(r, sizeof r, "-");
+    else
+        std::snprintf(r, sizeof r, "%.2f (%.2f-%.2f, %zu pairs)", median(ratios),
+                      *std::min_element(ratios.begin(), ratios.end()),
+                      *std::max_element(ratios.begin(), ratios.end()), ratios.size());
+    std::printf("ROW\t%s\t%s\t%s\t%s\t%s\n", figure.c_str(), g, b, r, goal.c_str());
+    std::fflush(stdout);
+}
+
+const char* videoDriver() {
+    const char* d = std::getenv("SDL_VIDEODRIVER");
+    return d && *d ? d : "offscreen";
+}
+
 // Stands between the game's run and the real backend: records what is shown and times
 // each frame's work, from the end of the last frame's input to the end of its drawing
 // (or to the start of its rest, when it shows nothing new).
@@ -87,6 +129,8 @@ public:
         if (recording) recorded.push_back(items);
         const auto t = Clock::now();
         m_inner->present(items);
+        bench::finishDrawing();  // as the bare program does
+        if (onPresent) onPresent();
         lastPresentMs = msSince(t);
         ++presents;
         frameDone();
@@ -110,6 +154,7 @@ public:
     double lastPresentMs = 0;
     bool recording = false;
     std::vector<Items> recorded;
+    std::function<void()> onPresent;  // once a frame is shown
 
 private:
     void frameDone() { longestMs = std::max(longestMs, msSince(frameStart)); }
@@ -138,7 +183,23 @@ struct Stage {
 
 std::unique_ptr<kk::Backend> window(bool software) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "");
-    return kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench");
+    // A virtual display now and then refuses a connection that comes right after another
+    // one closed: a few tries.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench")) return w;
+        SDL_Delay(100);
+    }
+    return nullptr;
+}
+
+// The game's window behind a probe, or null when no window opens.
+template <class Set>
+std::unique_ptr<kk::Backend> probed(bool software, Set&& set) {
+    auto w = window(software);
+    if (!w) return nullptr;
+    auto p = std::make_unique<Probe>(std::move(w));
+    set(*p);
+    return p;
 }
 
 // --- Which scenes: each dish's scenes by name, surveyed headless --------------------------
@@ -240,11 +301,7 @@ void drawBench(bool software) {
         double engineMs = 0;
         std::uint64_t engineAllocs = 0;
         {
-            Stage stage([&] {
-                auto p = std::make_unique<Probe>(window(software));
-                probe = p.get();
-                return p;
-            });
+            Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
             if (!stage.ok) {
                 std::fprintf(stderr, "no offscreen window\n");
                 return;
@@ -311,21 +368,17 @@ void drawBench(bool software) {
 
 // --- idle: processor time over 10 s ------------------------------------------------------
 
-double g_idleSeconds = 10;
+double g_idleSeconds = 4;
 
 // The share of one core the game uses on `scene` over the measured span, after a warm-up
 // long enough for the pictures decoded ahead to be done. The frames it drew are kept.
 double engineIdle(const std::string& scene, std::vector<Items>& lists) {
     Probe* probe = nullptr;
-    Stage stage([&] {
-        auto p = std::make_unique<Probe>(window(false));
-        probe = p.get();
-        return p;
-    });
+    Stage stage([&] { return probed(false, [&](Probe& p) { probe = &p; }); });
     if (!stage.ok) return -1;
     director().replaceScene(makeScreen(scene));
     const auto warm = Clock::now();
-    while (msSince(warm) < 6000) stage.run->frame();
+    while (msSince(warm) < 2000) stage.run->frame();
     probe->recording = true;
     const double c0 = cpuSeconds();
     const auto t0 = Clock::now();
@@ -354,85 +407,261 @@ double bareIdle(const std::vector<Items>& lists) {
     return (cpuSeconds() - c0) / (msSince(t0) / 1000);
 }
 
+int g_pairs = 3;
+
+// Game and bare in turn, `g_pairs` times each, so a busy machine weighs on both alike.
+void idlePairs(const std::string& scene, const std::string& what, const std::string& goal) {
+    std::vector<double> game, base;
+    for (int i = 0; i < g_pairs; ++i) {
+        std::vector<Items> lists;
+        const double g = engineIdle(scene, lists);
+        const double b = g < 0 ? -1 : bareIdle(lists);
+        if (g < 0 || b < 0) continue;  // no window opened: said on standard error
+        game.push_back(g * 100);
+        base.push_back(b * 100);
+    }
+    pairedRow(std::string("idle cpu, ") + what + " (" + videoDriver() + ")", game, base, "%",
+              goal);
+}
+
 void idleBench() {
     // The screens that stand still once shown: every dish screen keeps a hint moving.
     for (const char* still : {"Home_Screen", "Level_Screen"}) {
         const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
         if (only && !std::strstr(only, "still")) break;
-        std::vector<Items> lists;
-        const double game = engineIdle(still, lists);
-        const double base = bareIdle(lists);
-        row(std::string("idle cpu, unchanging ") + still, game * 100, base * 100, "%", "<= 3 %");
+        idlePairs(still, std::string("unchanging ") + still, "<= 3 %");
     }
     for (const DishScenes& d : surveyDishes()) {
-        std::vector<Items> lists;
-        if (!d.still.scene.empty()) {
-            const double game = engineIdle(d.still.scene, lists);
-            const double base = bareIdle(lists);
-            row("idle cpu, unchanging " + d.dish + " " + d.still.scene, game * 100, base * 100,
-                "%", "<= 3 %");
-        }
-        const double game = engineIdle(d.busiestAnimated.scene, lists);
-        const double base = bareIdle(lists);
-        row("idle cpu, animated " + d.dish + " " + d.busiestAnimated.scene, game * 100,
-            base * 100, "%", "ratio <= 1.0");
+        if (!d.still.scene.empty())
+            idlePairs(d.still.scene, "unchanging " + d.dish + " " + d.still.scene, "<= 3 %");
+        idlePairs(d.busiestAnimated.scene, "animated " + d.dish + " " + d.busiestAnimated.scene,
+                  "ratio <= 1.0");
     }
 }
 
 // --- switch: the longest frame of each first scene switch ----------------------------------
 
+// The scenes in the order the walkthroughs reach them (a scene again when it comes again).
+std::vector<std::string> walkthroughScenes() {
+    std::vector<std::string> order;
+    std::vector<std::string> scripts = planScripts(KK_BENCH_RESOURCES "/../tests/replays");
+    scripts.erase(scripts.begin());  // the menus' script jumps about
+    for (const std::string& file : scripts) {
+        ReplayScript script;
+        std::string error;
+        if (!loadReplay(file, script, error)) continue;
+        auto& c = script.commands;
+        c.erase(std::remove_if(c.begin(), c.end(), [](const auto& x) { return x.op == "shot"; }),
+                c.end());
+        Stage stage([] { return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)); });
+        director().onFrameEnd = [&] {
+            const kk::Scene* s = director().runningScene();
+            const std::string name = s ? s->layerClassName() : "";
+            if (!name.empty() && (order.empty() || order.back() != name)) order.push_back(name);
+        };
+        stage.run->runScript(script);
+        director().onFrameEnd = nullptr;
+    }
+    return order;
+}
+
 void switchBench(bool software) {
     const char* renderer = software ? "software" : "default";
-    Probe* probe = nullptr;
-    Stage stage([&] {
-        auto p = std::make_unique<Probe>(window(software));
-        probe = p.get();
-        return p;
-    });
-    if (!stage.ok) return;
-    // A few seconds on the home screen, as a child looks at it before the first tap.
-    auto t = Clock::now();
-    while (msSince(t) < 3000) stage.run->frame();
+    const std::vector<std::string> order = walkthroughScenes();
     const bool verbose = std::getenv("KK_BENCH_VERBOSE") != nullptr;
-    struct Worst {
-        double work = 0, gap = 0;
+    struct Switch {
+        std::string scene;
+        double work = 0;   // the frame that builds the scene and first draws it
+        double later = 0;  // the longest frame after it
+        Items first;       // the new scene's first frame
     };
-    auto go = [&](const std::string& scene) {
-        probe->frameStart = Clock::now();  // building the scene is part of the frame
-        probe->longestMs = 0;
-        probe->longestGapMs = 0;
-        director().replaceSceneWithFade(1.0f, makeScreen(scene));
-        for (int i = 0; i < 90; ++i) {  // the fade and half a second
-            const double before = probe->longestMs;
+    std::vector<Switch> firsts;
+    {
+        Probe* probe = nullptr;
+        Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
+        if (!stage.ok) return;
+        // No head start: the first tap comes as soon as the home screen shows.
+        stage.run->frame();
+        std::vector<std::string> seen = {"Home_Screen"};
+        for (const std::string& scene : order) {
+            if (scene == "Home_Screen") continue;
+            const bool first = std::find(seen.begin(), seen.end(), scene) == seen.end();
+            seen.push_back(scene);
+            // As a tap switches: the scene is built and shown in the same frame.
+            probe->frameStart = Clock::now();
             probe->longestMs = 0;
-            stage.run->frame();
-            if (verbose && probe->longestMs > 8)
-                std::fprintf(stderr, "  %s frame %d: %.1f ms, drawing %.1f ms\n", scene.c_str(), i,
-                             probe->longestMs, probe->lastPresentMs);
-            probe->longestMs = std::max(before, probe->longestMs);
+            probe->longestGapMs = 0;
+            probe->recorded.clear();
+            probe->recording = true;
+            director().replaceScene(makeScreen(scene));
+            Switch sw;
+            sw.scene = scene;
+            for (int i = 0; i < 90; ++i) {  // a second and a half, a quick child's pace
+                probe->longestMs = 0;
+                stage.run->frame();
+                if (i == 0 && !probe->recorded.empty()) sw.first = probe->recorded.front();
+                probe->recording = false;
+                if (verbose && probe->longestMs > 8)
+                    std::fprintf(stderr, "  %s frame %d: %.1f ms, drawing %.1f ms\n",
+                                 scene.c_str(), i, probe->longestMs, probe->lastPresentMs);
+                (i == 0 ? sw.work : sw.later) = std::max(i == 0 ? sw.work : sw.later,
+                                                         probe->longestMs);
+            }
+            std::fprintf(stderr, "%s %s%s: %.1f ms, then at most %.1f ms\n", renderer,
+                         scene.c_str(), first ? " (first)" : "", sw.work, sw.later);
+            if (first) firsts.push_back(std::move(sw));
         }
-        return Worst{probe->longestMs, probe->longestGapMs};
+    }
+    // The baseline: a bare program that loads the scene's pictures and draws its first
+    // frame, all at once.
+    auto bare = bench::BareSdl::open(software);
+    if (!bare) return;
+    std::map<std::string, double> bareMs;
+    for (const Switch& sw : firsts) {
+        bare->forgetPictures();
+        const auto t0 = Clock::now();
+        bare->prepare({sw.first});
+        bare->drawFrame(0);
+        bareMs[sw.scene] = msSince(t0);
+    }
+    bare.reset();
+    const std::string goal = "<= 16.6 ms";
+    auto report = [&](const std::string& what, const Switch& w) {
+        row("switch frame, " + what + ", " + renderer, w.work, bareMs[w.scene], "ms", goal);
     };
-    const std::string goal = software ? "<= 33.3 ms" : "<= 16.6 ms";
-    auto report = [&](const std::string& what, const Worst& w) {
-        row("longest frame, " + what + ", " + renderer, w.work, 0, "ms", goal);
-        row("longest gap between frames, " + what + ", " + renderer, w.gap, 0, "ms", "-");
-    };
-    report("first switch to Level_Screen", go("Level_Screen"));
     const char* only = std::getenv("KK_BENCH_DISHES");
+    for (const Switch& sw : firsts)
+        if (sw.scene == "Level_Screen") report("first switch to Level_Screen", sw);
     for (const auto& d : kDishes) {
         if (only && !std::strstr(only, d[0])) continue;
-        Worst worst;
-        std::string where, gapWhere;
-        for (const auto& scene : scenesOf(d[1])) {
-            const Worst w = go(scene);
-            std::fprintf(stderr, "%s %s: %.1f ms, gap %.1f ms\n", renderer, scene.c_str(), w.work,
-                         w.gap);
-            if (w.work > worst.work) worst.work = w.work, where = scene;
-            worst.gap = std::max(worst.gap, w.gap);
+        const std::string prefix = d[1];
+        const Switch* worst = nullptr;
+        const Switch* worstLater = nullptr;
+        for (const Switch& sw : firsts) {
+            if (sw.scene.compare(0, prefix.size(), prefix) != 0) continue;
+            if (!worst || sw.work > worst->work) worst = &sw;
+            if (!worstLater || sw.later > worstLater->later) worstLater = &sw;
         }
-        report(std::string("first switches of ") + d[0] + " (worst " + where + ")", worst);
+        if (!worst) continue;
+        report(std::string("first switches of ") + d[0] + " (worst " + worst->scene + ")",
+               *worst);
+        row(std::string("longest frame in the 1.5 s after, ") + d[0] + " (" +
+                worstLater->scene + "), " + renderer,
+            worstLater->later, 0, "ms", "-");
     }
+}
+
+// --- start: cold start to the first frame shown, in new processes ---------------------------
+
+// A draw list as lines "kind opacity r g b a b c d tx ty width height name".
+void writeItems(const Items& items, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return;
+    for (const auto& i : items) {
+        const kk::Affine& t = i.toScreen;
+        std::fprintf(f, "%d %d %d %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %s\n",
+                     static_cast<int>(i.kind), i.opacity, i.r, i.g, i.b, t.a, t.b, t.c, t.d,
+                     t.tx, t.ty, i.size.width, i.size.height, i.picture.c_str());
+    }
+    std::fclose(f);
+}
+
+Items readItems(const std::string& path) {
+    Items items;
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return items;
+    char line[1024];
+    while (std::fgets(line, sizeof line, f)) {
+        kk::DrawItem i;
+        int kind = 0, r = 0, g = 0, b = 0, used = 0;
+        kk::Affine& t = i.toScreen;
+        if (std::sscanf(line, "%d %d %d %d %d %f %f %f %f %f %f %f %f %n", &kind, &i.opacity, &r,
+                        &g, &b, &t.a, &t.b, &t.c, &t.d, &t.tx, &t.ty, &i.size.width,
+                        &i.size.height, &used) < 13)
+            continue;
+        i.kind = static_cast<kk::DrawItem::Kind>(kind);
+        i.r = static_cast<unsigned char>(r), i.g = static_cast<unsigned char>(g);
+        i.b = static_cast<unsigned char>(b);
+        std::string name = line + used;
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+        if (!name.empty()) i.picture = name;
+        items.push_back(i);
+    }
+    std::fclose(f);
+    return items;
+}
+
+// In the child: the game, or the bare program drawing the game's first frame, starts and
+// writes a byte to `fd` once its first frame is shown.
+int startChild(const std::string& side, const std::string& listFile, int fd) {
+    auto shown = [fd] {
+        const char x = 1;
+        if (write(fd, &x, 1) != 1) _exit(1);
+        _exit(0);  // what comes after the first frame is not measured
+    };
+    if (side == "bare") {
+        const Items first = readItems(listFile);
+        auto bare = bench::BareSdl::open(false);
+        if (!bare) return 1;
+        bare->prepare({first});
+        bare->drawFrame(0);
+        shown();
+    }
+    Stage stage([&] { return probed(false, [&](Probe& p) { p.onPresent = shown; }); });
+    for (int i = 0; stage.ok && i < 600; ++i) stage.run->frame();
+    return 1;
+}
+
+void startBench(const char* self) {
+    std::string listFile = "/tmp/kk_bench_first_frame.XXXXXX";
+    const int tmp = mkstemp(listFile.data());
+    if (tmp < 0) return;
+    close(tmp);
+    {
+        Stage stage([] { return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)); });
+        stage.run->frame();
+        Items first;
+        director().collectDrawItems(first);
+        writeItems(first, listFile);
+    }
+    auto once = [&](const char* side) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) return -1.0;
+        const auto t0 = Clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFds[0]);
+            const std::string fd = std::to_string(pipeFds[1]);
+            execl(self, self, "start-child", side, listFile.c_str(), fd.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        char x = 0;
+        const bool ok = read(pipeFds[0], &x, 1) == 1;
+        const double ms = msSince(t0);
+        close(pipeFds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return ok ? ms : -1.0;
+    };
+    const int pairs = std::getenv("KK_BENCH_PAIRS") ? g_pairs : 7;
+    std::vector<double> game, base;
+    for (int i = 0; i < pairs; ++i) {
+        // Each side goes first in turn, so a machine growing busier weighs on both.
+        const bool gameFirst = i % 2 == 0;
+        const double a = once(gameFirst ? "game" : "bare");
+        const double b = once(gameFirst ? "bare" : "game");
+        game.push_back(gameFirst ? a : b);
+        base.push_back(gameFirst ? b : a);
+        std::fprintf(stderr, "start pair %d: game %.0f ms, bare %.0f ms\n", i + 1, game.back(),
+                     base.back());
+    }
+    std::remove(listFile.c_str());
+    const char* audio = std::getenv("SDL_AUDIODRIVER");
+    pairedRow(std::string("cold start to first frame shown (") + videoDriver() + ", sound " +
+                  (audio && *audio ? audio : "as found") + ")",
+              game, base, "ms", "ratio <= 1.05");
 }
 
 // --- allocs: allocations per steady-state frame ---------------------------------------------
@@ -468,10 +697,14 @@ int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     const bool software = argc > 2 && std::strcmp(argv[2], "software") == 0;
     if (const char* s = std::getenv("KK_BENCH_IDLE_SECONDS")) g_idleSeconds = std::atof(s);
-    // Offscreen windows, and no sound device: the bare program has none either.
+    if (const char* s = std::getenv("KK_BENCH_PAIRS")) g_pairs = std::max(1, std::atoi(s));
+    // Offscreen windows, and no sound device (the bare program has none either), but for
+    // the start, which finds the sound card as a player's start does.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "none", 0);
+    if (what != "start" && what != "start-child") setenv("SDL_AUDIODRIVER", "none", 0);
     kk::setResourceDir(KK_BENCH_RESOURCES);
+    if (std::getenv("KK_BENCH_VERBOSE"))
+        kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     registerMenus();
     registerDishes();
     if (what == "draw")
@@ -482,7 +715,21 @@ int main(int argc, char** argv) {
         switchBench(software);
     else if (what == "allocs")
         allocBench();
-    else if (what == "dump" && argc > 3) {
+    else if (what == "start")
+        startBench("/proc/self/exe");
+    else if (what == "start-child" && argc > 4)
+        return startChild(argv[2], argv[3], std::atoi(argv[4]));
+    else if (what == "plan" && argc > 2) {
+        // The picture plan the window keeps its pictures by, from the walkthroughs.
+        std::string error;
+        const std::string plan =
+            walkPicturePlan(planScripts(KK_BENCH_RESOURCES "/../tests/replays"), error);
+        std::FILE* out = plan.empty() ? nullptr : std::fopen(argv[2], "w");
+        if (!out || std::fputs(plan.c_str(), out) < 0 || std::fclose(out) != 0) {
+            std::fprintf(stderr, "%s\n", plan.empty() ? error.c_str() : "cannot write the plan");
+            return 1;
+        }
+    } else if (what == "dump" && argc > 3) {
         // The draw list of a scene after some frames, headless: to compare two builds.
         Stage stage([] {
             return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768),
@@ -503,7 +750,7 @@ int main(int argc, char** argv) {
             stage.backend->writePng(items, argv[4]);
         }
     } else {
-        std::fprintf(stderr, "usage: family_bench draw|idle|switch|allocs [software|default]\n");
+        std::fprintf(stderr, "usage: family_bench draw|idle|switch|start|allocs [software|default]\n");
         return 2;
     }
     return 0;

@@ -37,30 +37,57 @@ DecodedPicture decodePicture(const std::string& path) {
 }
 
 PicturePreloader::PicturePreloader(std::vector<std::string> pictures)
-    : m_pictures(std::move(pictures)), m_worker([this] {
+    : m_worker([this] {
           run();
           // SDL keeps an error message per thread and frees it only for threads it made.
           SDL_TLSCleanup();
-      }) {}
+      }) {
+    want(pictures);
+}
 
 PicturePreloader::~PicturePreloader() {
-    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_asked.notify_all();
     if (m_worker.joinable()) m_worker.join();
     for (auto& [name, decoded] : m_ready) SDL_FreeSurface(decoded.surface);
 }
 
+void PicturePreloader::want(const std::vector<std::string>& pictures) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_queue.assign(pictures.begin(), pictures.end());
+    m_wanted.clear();
+    for (const std::string& p : pictures) m_wanted[p] = true;
+    for (auto it = m_ready.begin(); it != m_ready.end();) {
+        if (m_wanted.count(it->first)) {
+            ++it;
+            continue;
+        }
+        SDL_FreeSurface(it->second.surface);
+        it = m_ready.erase(it);
+    }
+    m_asked.notify_all();
+}
+
 void PicturePreloader::run() {
-    for (const std::string& picture : m_pictures) {
-        if (m_stop) return;
+    for (;;) {
+        std::string picture;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_taken.count(picture)) continue;  // drawn already, decoded on the spot
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_asked.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop) return;
+            picture = std::move(m_queue.front());
+            m_queue.pop_front();
+            // Taken already (drawn, decoded on the spot) or decoded: nothing to do.
+            if (!m_wanted.count(picture) || m_ready.count(picture)) continue;
         }
         const std::string path = resourcePath(picture);
         const DecodedPicture decoded = decodePicture(path);
         if (!decoded.surface) continue;  // the drawing thread says what is wrong when it needs it
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_taken.count(picture) || m_ready.count(picture))
+        if (!m_wanted.count(picture) || m_ready.count(picture))
             SDL_FreeSurface(decoded.surface);
         else
             m_ready[picture] = decoded;
@@ -69,7 +96,7 @@ void PicturePreloader::run() {
 
 DecodedPicture PicturePreloader::take(const std::string& picture) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_taken[picture] = true;
+    m_wanted.erase(picture);
     auto found = m_ready.find(picture);
     if (found == m_ready.end()) return {};
     const DecodedPicture d = found->second;
@@ -83,7 +110,7 @@ bool PicturePreloader::takeAny(std::string& picture, DecodedPicture& decoded) {
     auto first = m_ready.begin();
     picture = first->first;
     decoded = first->second;
-    m_taken[picture] = true;
+    m_wanted.erase(picture);
     m_ready.erase(first);
     return true;
 }

@@ -1,11 +1,14 @@
 // Decodes the game's pictures on a worker thread, ahead of the screens that show them, so
 // that the first visit to a screen does not stall while its pictures are read. Private to
 // the SDL backend. Textures are still made on the drawing thread, from what this hands over.
+// Only the pictures last asked for are decoded and held.
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,12 +29,15 @@ DecodedPicture decodePicture(const std::string& path);
 class PicturePreloader {
 public:
     // Starts decoding `pictures` (names under the resource folder) in this order.
-    explicit PicturePreloader(std::vector<std::string> pictures);
+    explicit PicturePreloader(std::vector<std::string> pictures = {});
     // Stops the worker and frees what was never taken.
     ~PicturePreloader();
     PicturePreloader(const PicturePreloader&) = delete;
     PicturePreloader& operator=(const PicturePreloader&) = delete;
 
+    // Decodes these in this order instead of what was asked before; what was decoded and
+    // is not among them is freed.
+    void want(const std::vector<std::string>& pictures);
     // The decoded picture, handed over to the caller (who frees it), or null when it is
     // not decoded yet (the caller then decodes it itself) or could not be.
     DecodedPicture take(const std::string& picture);
@@ -44,10 +50,11 @@ public:
 private:
     void run();
 
-    std::vector<std::string> m_pictures;
     std::mutex m_mutex;
+    std::condition_variable m_asked;
+    std::deque<std::string> m_queue;      // still to decode, in order
+    std::map<std::string, bool> m_wanted;  // asked for and not taken yet
     std::map<std::string, DecodedPicture> m_ready;
-    std::map<std::string, bool> m_taken;
     std::atomic<bool> m_stop{false};
     std::thread m_worker;
 };

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -9,6 +12,9 @@
 
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/opening_audio.h"
+#include "engine/picture_plan.h"
+#include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_audio.h"
@@ -30,6 +36,11 @@ constexpr SDL_Color kBars{kLetterbox.r, kLetterbox.g, kLetterbox.b, 255};
 // A picture is made into a texture between frames only while this much of the frame is
 // left (a background takes a few milliseconds).
 constexpr Uint64 kWarmUpMarginMs = 8;
+// Beside the running scene's pictures and its neighbours', the pictures recently shown that
+// are kept (a step back finds them), in bytes of texture.
+constexpr size_t kRecentPicturesBudget = 16u << 20;
+
+double megabytes(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
 class WindowBackend : public Backend {
 public:
@@ -38,13 +49,33 @@ public:
           m_invisible(invisible),
           m_window(window),
           m_renderer(renderer),
-          m_preloader(std::make_unique<PicturePreloader>(PicturePreloader::allPictures())),
+          m_preloader(std::make_unique<PicturePreloader>()),
           m_draw(std::make_unique<Renderer>(renderer, m_preloader.get())),
-          m_mixer(MixerAudio::open()) {}
+          // The sound card is found while the first frames are drawn.
+          m_sound([] {
+              std::unique_ptr<Audio> mixer = MixerAudio::open();
+              SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
+              return mixer;
+          }) {
+        m_sound.onPause = [](Audio& mixer, bool paused) {
+            auto& m = static_cast<MixerAudio&>(mixer);
+            paused ? m.pauseAll() : m.resumeAll();
+        };
+        if (m_plan.load(resourcePath("picture_plan.txt"))) {
+            log("pictures: those of the running scene and of the scenes one touch away are "
+                "held, and %.0f MB of others recently shown",
+                megabytes(kRecentPicturesBudget));
+        } else {
+            // Which pictures come next cannot be told: all are decoded ahead.
+            log("pictures: no plan in %s; %.0f MB of those not on screen are held",
+                resourceDir().c_str(), megabytes(kRecentPicturesBudget));
+            m_preloader->want(PicturePreloader::allPictures());
+        }
+    }
 
     ~WindowBackend() override {
         // Everything made from SDL goes before SDL itself.
-        m_mixer.reset();
+        m_sound.close();
         m_offscreen.reset();
         m_draw.reset();
         m_preloader.reset();
@@ -55,11 +86,7 @@ public:
 
     Size screenSize() const override { return m_points; }
 
-    Audio& audio() override {
-        if (m_mixer)
-            return *m_mixer;
-        return m_silent;
-    }
+    Audio& audio() override { return m_sound; }
 
     bool pumpEvents(Director& director) override;
 
@@ -75,6 +102,23 @@ public:
             static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
         m_draw->draw(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
+        const Scene* scene = Director::instance().runningScene();
+        if (scene != m_scene) {
+            m_scene = scene;
+            holdPicturesFor(scene ? scene->layerClassName() : "");
+        }
+    }
+
+    // Once a scene shows: its pictures and its neighbours' are kept or decoded ahead, the
+    // rest let go beyond the budget.
+    void holdPicturesFor(const std::string& scene) {
+        const std::vector<PictureId> wanted = m_plan.wanted(scene);
+        Renderer::Holding h = m_draw->hold(wanted, kRecentPicturesBudget);
+        if (!m_plan.empty()) m_preloader->want(h.missing);
+        log("pictures: %s: %zu wanted (%zu to decode), %zu held (%.1f MB), %zu released "
+            "(%.1f MB)",
+            scene.c_str(), wanted.size(), h.missing.size(), h.held, megabytes(h.heldBytes),
+            h.released, megabytes(h.releasedBytes));
     }
 
     void waitForNextFrame(double interval) override;
@@ -137,10 +181,11 @@ private:
     bool m_invisible;
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    PicturePlan m_plan;
+    const Scene* m_scene = nullptr;  // the running scene when pictures were last held
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
-    std::unique_ptr<MixerAudio> m_mixer;
-    SilentAudio m_silent;
+    OpeningAudio m_sound;
     std::unique_ptr<SurfaceRenderer> m_offscreen;
     bool m_mouseDown = false;
     std::map<SDL_FingerID, int> m_fingers;
@@ -196,6 +241,7 @@ bool WindowBackend::pumpEvents(Director& director) {
         }
     }
     restPointer();
+    m_sound.poll();
     return true;
 }
 
@@ -271,8 +317,7 @@ void WindowBackend::goToBackground(Director& director) {
     m_stoppedByWindow = true;
     director.enterBackground();
     // The game leaves its sound alone in the background; the desktop holds it meanwhile.
-    if (m_mixer)
-        m_mixer->pauseAll();
+    m_sound.setPaused(true);
 }
 
 void WindowBackend::comeToForeground(Director& director) {
@@ -281,8 +326,7 @@ void WindowBackend::comeToForeground(Director& director) {
     if (!m_stoppedByWindow)
         return;
     m_stoppedByWindow = false;
-    if (m_mixer)
-        m_mixer->resumeAll();
+    m_sound.setPaused(false);
     director.enterForeground();
 }
 
@@ -373,6 +417,12 @@ void WindowBackend::restUntilNextFrame(double interval) {
 
 std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title,
                                              bool fullscreen) {
+#if defined(__GLIBC__)
+    // Pictures' pixels come and go as scenes change. Each big buffer gets its own mapping,
+    // given back to the system when it is let go; left to itself, the allocator keeps the
+    // largest freed size in its heap from then on, and the heap does not shrink.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // A mouse is a mouse; finger events made up from it would be delivered twice.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -49,18 +49,25 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
+void Renderer::make(Slot& s, SDL_Surface* surface, bool opaque) {
+    s.opaque = opaque;
+    s.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+    s.texture = textureFrom(m_renderer, surface);
+}
+
 SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
     Slot& s = slot(picture);
+    s.drawnIn = m_draws;
     if (!s.made) {
         s.made = true;
         const std::string path = resourcePath(picture);
         DecodedPicture decoded;
         if (m_preloader) decoded = m_preloader->take(picture);
-        if (!decoded.surface) decoded = decodePicture(path);
-        if (decoded.surface) {
-            s.opaque = decoded.opaque;
-            s.texture = textureFrom(m_renderer, decoded.surface);
+        if (!decoded.surface) {
+            if (m_preloader) log("pictures: %s was not decoded ahead", picture.c_str());
+            decoded = decodePicture(path);
         }
+        if (decoded.surface) make(s, decoded.surface, decoded.opaque);
         // A truncated or broken file gets past the header check; the decoder's reason alone
         // would not say which picture it was; a box of its size stands in for it. Missing
         // files, and files without a readable header, were named by the picture sizes.
@@ -91,12 +98,48 @@ bool Renderer::warmUp(int count) {
             SDL_FreeSurface(decoded.surface);
             continue;
         }
-        s.opaque = decoded.opaque;
-        s.texture = textureFrom(m_renderer, decoded.surface);
+        make(s, decoded.surface, decoded.opaque);
         // A failure is left to the first drawing, which says it by name.
         s.made = s.texture != nullptr;
     }
     return true;
+}
+
+Renderer::Holding Renderer::hold(const std::vector<PictureId>& wanted, size_t budgetBytes) {
+    Holding h;
+    std::vector<bool> keep(m_slots.size(), false);
+    for (const PictureId& p : wanted) {
+        Slot& s = slot(p);
+        keep.resize(m_slots.size(), false);
+        keep[p.index()] = true;
+        if (!s.made) h.missing.push_back(p.name());
+    }
+    // The others, most recently drawn first, while the budget lasts.
+    std::vector<size_t> others;
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].texture && !keep[i]) others.push_back(i);
+    std::sort(others.begin(), others.end(),
+              [this](size_t a, size_t b) { return m_slots[a].drawnIn > m_slots[b].drawnIn; });
+    size_t cached = 0;
+    for (size_t i : others) {
+        Slot& s = m_slots[i];
+        if ((m_draws > 0 && s.drawnIn == m_draws) || cached + s.bytes <= budgetBytes) {
+            cached += s.bytes;
+            keep[i] = true;
+            continue;
+        }
+        SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+        s.made = false;
+        ++h.released;
+        h.releasedBytes += s.bytes;
+    }
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].texture) {
+            ++h.held;
+            h.heldBytes += m_slots[i].bytes;
+        }
+    return h;
 }
 
 void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, float sx, float sy) {
@@ -145,6 +188,7 @@ void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, flo
 
 void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
                     SDL_Color bars) {
+    ++m_draws;
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);

@@ -32,13 +32,25 @@ public:
     // when none was left to turn.
     bool warmUp(int count);
 
+    struct Holding {
+        size_t held = 0, heldBytes = 0, released = 0, releasedBytes = 0;
+        std::vector<std::string> missing;  // wanted, with no texture yet
+    };
+    // Keeps the textures of `wanted`, and of the others the most recently drawn within
+    // `budgetBytes`; releases the rest (made again when next drawn). What was drawn last
+    // is always kept.
+    Holding hold(const std::vector<PictureId>& wanted, size_t budgetBytes);
+
 private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
     struct Slot {
         SDL_Texture* texture = nullptr;
         bool made = false;   // tried already: a failure is said once and not retried
         bool opaque = false;  // no pixel lets the background through
+        size_t bytes = 0;
+        unsigned long drawnIn = 0;  // the last draw() that showed it
     };
+    void make(Slot& s, SDL_Surface* surface, bool opaque);
     Slot& slot(PictureId picture);
     // A file that is there but cannot be decoded gets a plain box of its size (said once by
     // name). Null only when SDL cannot make a texture at all.
@@ -49,6 +61,7 @@ private:
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
     std::vector<Slot> m_slots;  // by PictureId::index()
+    unsigned long m_draws = 0;
 };
 
 // Where a fit puts the game, in whole output pixels (the window and the framed

@@ -70,6 +70,7 @@ for (const name of ['kidskitchen.js', 'kidskitchen.wasm']) {
 
 const pictures = {};
 const sounds = [];
+let plan = '';  // which pictures each scene shows: the game reads it from its file system
 for (const name of walk(resourcesDir)) {
   const from = path.join(resourcesDir, name);
   if (name.endsWith('.png')) {
@@ -82,13 +83,17 @@ for (const name of walk(resourcesDir)) {
     pictures[name] = size;
   } else if (name.endsWith('.mp3')) {
     sounds.push(name);
+  } else if (name === 'picture_plan.txt') {
+    plan = fs.readFileSync(from, 'utf8');
+    continue;
   } else {
     continue;
   }
   place(from, 'resources/' + name);
 }
 
-const list = { version: hash.digest('hex').slice(0, 16), site, pictures, sounds };
+hash.update('picture_plan.txt\0').update(plan);
+const list = { version: hash.digest('hex').slice(0, 16), site, pictures, sounds, plan };
 const listing = 'self.KK_FILES = ' + JSON.stringify(list) + ';\n';
 fs.writeFileSync(path.join(out, 'files.js'), listing);
 fs.writeFileSync(path.join(out, 'sw.js'), listing + fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'));

@@ -13,6 +13,7 @@
 #include "engine/resources.h"
 #include "engine/touch.h"
 #include "engine/viewport.h"
+#include "engine/web/page_pictures.h"
 #include "engine/web/web_audio.h"
 
 // The page's side of each call lives in page/page.js (the global KK).
@@ -25,7 +26,6 @@ EM_JS(void, kk_js_page_size, (float* out), {
     var s = KK.pageSize();
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = s[i];
 });
-EM_JS(int, kk_js_picture, (const char* url), { return KK.pictures.add(UTF8ToString(url)); });
 EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
 EM_JS(void, kk_js_draw, (const float* items, int count, float left, float top, float width,
                          float height), {
@@ -90,14 +90,14 @@ private:
         float x, y;
     };
     void deliver(const Event& e, Director& director);
-    int pictureId(const std::string& picture);
 
     Size m_points;
     Size m_shown;  // the size of the scene the last frame presented shows
     PageAudio m_audio;
     std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
     std::optional<Event> m_held;
-    std::map<std::string, int> m_pictures;
+    PagePictures m_pictures;
+    const Scene* m_scene = nullptr;  // the running scene when pictures were last held
     std::vector<DrawItem> m_items;  // the last frame presented
     std::vector<float> m_floats;    // the same, as the page draws it
     bool m_hasNew = false;
@@ -169,15 +169,6 @@ void PageBackend::deliver(const Event& e, Director& director) {
         director.touchCancelled(0);
 }
 
-int PageBackend::pictureId(const std::string& picture) {
-    auto found = m_pictures.find(picture);
-    if (found != m_pictures.end())
-        return found->second;
-    const int id = kk_js_picture(resourcePath(picture).c_str());
-    m_pictures.emplace(picture, id);
-    return id;
-}
-
 Size PageBackend::pageScreen() {
     float size[2];
     kk_js_screen_size(size);
@@ -207,6 +198,7 @@ void PageBackend::flush() {
     const float s = v.scale;
     const float screenH = m_shown.height;
     m_floats.clear();
+    m_pictures.nextFrame();
     for (const DrawItem& item : m_items) {
         if (item.opacity <= 0)
             continue;
@@ -226,12 +218,17 @@ void PageBackend::flush() {
         const Affine& m = item.toScreen;
         const float w = item.size.width, h = item.size.height;
         m_floats.insert(m_floats.end(),
-                        {0, static_cast<float>(pictureId(item.picture)), s * m.a, -s * m.b,
+                        {0, static_cast<float>(m_pictures.drawn(item.picture)), s * m.a, -s * m.b,
                          -s * m.c, s * m.d, v.left + s * (m.c * h + m.tx),
                          v.top + s * (screenH - m.d * h - m.ty), w, h, opacity});
     }
     kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats), v.left, v.top,
                v.width, v.height);
+    const Scene* scene = Director::instance().runningScene();
+    if (scene != m_scene) {
+        m_scene = scene;
+        m_pictures.sceneShown(scene ? scene->layerClassName() : "");
+    }
 }
 
 void PageBackend::setHidden(bool hidden) {

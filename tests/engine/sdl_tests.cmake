@@ -30,3 +30,9 @@ add_executable(sdl_loop_test ${CMAKE_CURRENT_LIST_DIR}/sdl_loop_test.cpp)
 target_link_libraries(sdl_loop_test PRIVATE PkgConfig::KK_TEST_SDL GTest::gtest_main)
 target_compile_definitions(sdl_loop_test PRIVATE KK_SDL_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
 gtest_discover_tests(sdl_loop_test PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")
+
+# The window's pictures held within a budget, drawn on an SDL surface.
+add_executable(sdl_picture_hold_test ${CMAKE_CURRENT_LIST_DIR}/sdl_picture_hold_test.cpp)
+target_link_libraries(sdl_picture_hold_test PRIVATE kk_sdl PkgConfig::KK_TEST_SDL GTest::gtest_main)
+target_compile_definitions(sdl_picture_hold_test PRIVATE KK_SDL_FIXTURE_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+gtest_discover_tests(sdl_picture_hold_test)

@@ -45,6 +45,7 @@ var KK = (function () {
 
   const pictures = {
     list: [],
+    free: [],  // places of pictures let go, for the next ones
     // Starts loading a picture; the browser decodes it once and it is drawn from then on.
     add(path) {
       const p = { image: new Image(), ready: false, failed: false };
@@ -56,8 +57,21 @@ var KK = (function () {
           p.failed = true;
           console.warn('kidskitchen: missing picture: ' + path + ' cannot be decoded; it stays invisible');
         });
+      if (pictures.free.length) {
+        const id = pictures.free.pop();
+        pictures.list[id] = p;
+        return id;
+      }
       pictures.list.push(p);
       return pictures.list.length - 1;
+    },
+    // The game no longer needs it soon: the browser may drop its pixels.
+    release(id) {
+      const p = pictures.list[id];
+      if (!p || !p.image) return;
+      p.image.src = '';
+      pictures.list[id] = { image: null, ready: false, failed: true };
+      pictures.free.push(id);
     },
   };
 
@@ -425,6 +439,7 @@ var KK = (function () {
       placeFile(FS, name, header);
     }
     for (const name of files.sounds) placeFile(FS, name, new Uint8Array(0));
+    if (files.plan) placeFile(FS, 'picture_plan.txt', new TextEncoder().encode(files.plan));
   }
   function placeFile(FS, name, data) {
     const path = '/resources/' + name;

@@ -1,0 +1,61 @@
+#include "app/picture_plan_walk.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game_run.h"
+#include "app/replay.h"
+#include "engine/director.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/picture_plan.h"
+
+
+std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string& error) {
+    kk::Director& d = kk::Director::instance();
+    kk::PicturePlanRecorder plan;
+    std::unique_ptr<kk::Backend> backend;
+    d.reset();
+    d.setBackend(nullptr);
+    d.setViewFactory([&](const std::string&) -> kk::Backend* {
+        backend = std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768));
+        return backend.get();
+    });
+    bool ok = true;
+    for (const std::string& file : scripts) {
+        ReplayScript script;
+        if (!loadReplay(file, script, error)) {
+            ok = false;
+            break;
+        }
+        auto& c = script.commands;
+        c.erase(std::remove_if(c.begin(), c.end(), [](const auto& x) { return x.op == "shot"; }),
+                c.end());
+        GameRun run(nullptr, "");
+        const bool launched = run.launch();
+        std::vector<kk::DrawItem> items;
+        d.onFrameEnd = [&] {
+            items.clear();
+            d.collectDrawItems(items);
+            if (const kk::Scene* s = d.runningScene()) plan.frame(s->layerClassName(), items);
+        };
+        if (!launched || run.runScript(script) != 0) {
+            error = file + ": the script does not play through";
+            ok = false;
+            break;
+        }
+    }
+    d.reset();
+    d.setViewFactory(nullptr);
+    d.setBackend(nullptr);
+    backend.reset();
+    return ok ? plan.text() : "";
+}
+
+std::vector<std::string> planScripts(const std::string& replaysDir) {
+    std::vector<std::string> out;
+    for (const char* name : {"menus", "softy_walkthrough", "pizza_walkthrough",
+                             "burger_walkthrough", "tikki_walkthrough", "cake_round_walkthrough",
+                             "cake_heart_walkthrough"})
+        out.push_back(replaysDir + "/" + name + ".replay");
+    return out;
+}

@@ -1,0 +1,53 @@
+// Which pictures each scene shows and which scenes are one touch away from it, read from
+// the resources' picture_plan.txt (recorded from the walkthroughs). A window keeps the
+// running scene's pictures and its neighbours' ready, and lets the rest go.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/resources.h"
+
+namespace kk {
+
+class PicturePlan {
+public:
+    // Reads the plan; false (and an empty plan) when the file is missing or malformed.
+    bool load(const std::string& path);
+    // The same from text: lines "scene NAME", then its "next NAME" and "picture NAME".
+    bool parse(const std::string& text);
+    bool empty() const { return m_scenes.empty(); }
+    bool knows(const std::string& scene) const { return m_scenes.count(scene) > 0; }
+    // The scene's own pictures first, then those of the scenes one touch away, each once.
+    std::vector<PictureId> wanted(const std::string& scene) const;
+
+private:
+    struct Scene {
+        std::vector<std::string> next;
+        std::vector<PictureId> pictures;
+    };
+    std::map<std::string, Scene> m_scenes;
+};
+
+// Writes a plan down while scenes run: every frame's draw list is listed under the
+// running scene, and a change of scene makes the new one a neighbour of the last.
+class PicturePlanRecorder {
+public:
+    void frame(const std::string& scene, const std::vector<DrawItem>& items);
+    // The plan as picture_plan.txt holds it: scenes in the order first seen.
+    std::string text() const;
+
+private:
+    struct Scene {
+        std::string name;
+        std::vector<std::string> next;
+        std::vector<std::string> pictures;
+    };
+    Scene& at(const std::string& scene);
+    std::vector<Scene> m_scenes;
+    std::string m_last;
+};
+
+}  // namespace kk

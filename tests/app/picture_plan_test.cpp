@@ -1,0 +1,42 @@
+// The picture plan a window keeps its pictures by: the one in the resources is what the
+// walkthroughs play today, and it names every scene a child can reach.
+#include "app/picture_plan_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/screen_registry.h"
+#include "dishes/register_dishes.h"
+#include "engine/picture_plan.h"
+#include "engine/resources.h"
+#include "menus/register_menus.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(PicturePlanTest, TheResourcesHoldThePlanTheWalkthroughsPlay) {
+    registerMenus();
+    registerDishes();
+    std::string error;
+    const std::string walked = walkPicturePlan(planScripts(KK_TEST_DIR "/replays"), error);
+    ASSERT_FALSE(walked.empty()) << error;
+    EXPECT_EQ(slurp(kk::resourcePath("picture_plan.txt")), walked)
+        << "write it again: build/bench/bench/family_bench plan resources/picture_plan.txt";
+
+    kk::PicturePlan plan;
+    ASSERT_TRUE(plan.parse(walked));
+    for (const std::string& screen : screenNames()) {
+        if (screen == "Setting_Panel") continue;  // a panel inside the dish scenes
+        EXPECT_TRUE(plan.knows(screen)) << screen << " is reached by no walkthrough";
+    }
+}
+
+}  // namespace
