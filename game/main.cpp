@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/viewport.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<kk::Backend> backend;
     kk::Director::instance().setViewFactory([&](const std::string& name) -> kk::Backend* {
         if (o.headless) {
+            kk::usePictureDensity(kk::chooseHeadlessDensity(size, kk::availableDensities()));
             backend = std::make_unique<kk::HeadlessBackend>(
                 kk::screenShapeWithin(size), kk::sdl::createOffscreenRenderer(), size);
         } else {

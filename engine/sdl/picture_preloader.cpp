@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 
 namespace kk::sdl {
@@ -33,6 +34,13 @@ DecodedPicture decodePicture(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     d.opaque = opaque;
+    return d;
+}
+
+DecodedPicture decodePictureNamed(const std::string& picture) {
+    const int density = pictureDensity();
+    DecodedPicture d = decodePicture(picturePixelsPath(picture));
+    d.density = density;
     return d;
 }
 
@@ -83,8 +91,7 @@ void PicturePreloader::run() {
             // Taken already (drawn, decoded on the spot) or decoded: nothing to do.
             if (!m_wanted.count(picture) || m_ready.count(picture)) continue;
         }
-        const std::string path = resourcePath(picture);
-        const DecodedPicture decoded = decodePicture(path);
+        const DecodedPicture decoded = decodePictureNamed(picture);
         if (!decoded.surface) continue;  // the drawing thread says what is wrong when it needs it
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_wanted.count(picture) || m_ready.count(picture))

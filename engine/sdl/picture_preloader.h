@@ -21,10 +21,13 @@ namespace kk::sdl {
 struct DecodedPicture {
     SDL_Surface* surface = nullptr;
     bool opaque = false;  // no pixel lets the background through
+    int density = 1;      // the set it was read from
 };
 
 // Reads `path` and tells whether it is opaque; a null surface when it cannot be read.
 DecodedPicture decodePicture(const std::string& path);
+// Reads a picture's pixels from the set chosen now.
+DecodedPicture decodePictureNamed(const std::string& picture);
 
 class PicturePreloader {
 public:

@@ -7,12 +7,14 @@
 #endif
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/opening_audio.h"
+#include "engine/picture_density.h"
 #include "engine/picture_plan.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
@@ -57,6 +59,7 @@ public:
               SDL_TLSCleanup();  // SDL's error text for this thread, which SDL did not start
               return mixer;
           }) {
+        usePictureDensity(densityForWindow());
         m_sound.onPause = [](Audio& mixer, bool paused) {
             auto& m = static_cast<MixerAudio&>(mixer);
             paused ? m.pauseAll() : m.resumeAll();
@@ -93,20 +96,36 @@ public:
     void present(const std::vector<DrawItem>& items) override {
         m_shown = items;
         m_touchFit = Viewport::fit(m_points, windowSize());
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(m_renderer, &w, &h);
-        const Viewport v =
-            Viewport::fit(m_points, Size(static_cast<float>(w), static_cast<float>(h)));
-        const SDL_Rect area{
-            static_cast<int>(std::lround(v.left)), static_cast<int>(std::lround(v.top)),
-            static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
+        const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
+        const Scene* scene = Director::instance().runningScene();
+        // A window moved to another display or resized reads another set from the next
+        // scene on: a set changed in the middle of one would stall it.
+        if (scene != m_scene && usePictureDensity(densityForWindow()))
+            log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
         m_draw->draw(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
-        const Scene* scene = Director::instance().runningScene();
         if (scene != m_scene) {
             m_scene = scene;
             holdPicturesFor(scene ? scene->layerClassName() : "");
         }
+    }
+
+    // The window's pixels, which a display with scaling makes more than its points.
+    Size outputSize() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(m_renderer, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    DensityChoice densityForWindow() const {
+        const Size points = windowSize(), pixels = outputSize();
+        const SDL_Rect area = pixelArea(Viewport::fit(m_points, pixels));
+        DensityChoice c = chooseDensity(
+            Size(static_cast<float>(area.w), static_cast<float>(area.h)), availableDensities());
+        char window[96];
+        std::snprintf(window, sizeof window, "a window of %.0f x %.0f points on %.0f x %.0f pixels; ",
+                      points.width, points.height, pixels.width, pixels.height);
+        c.why = window + c.why;
+        return c;
     }
 
     // Once a scene shows: its pictures and its neighbours' are kept or decoded ahead, the
@@ -441,7 +460,8 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
     }
     // Full screen, asked for at the start or with F11, shows the same game: its shape is
     // fixed here and the display's own shape only adds bars.
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    // A display with scaling gives the window its own pixels, and the pictures a denser set.
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const Size points = screenShapeWithin(room);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/placeholder_picture.h"
@@ -60,12 +61,16 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
     s.drawnIn = m_draws;
     if (!s.made) {
         s.made = true;
-        const std::string path = resourcePath(picture);
+        const std::string path = picturePixelsPath(picture);
         DecodedPicture decoded;
         if (m_preloader) decoded = m_preloader->take(picture);
+        if (decoded.surface && decoded.density != pictureDensity()) {
+            SDL_FreeSurface(decoded.surface);  // read before the set changed
+            decoded = {};
+        }
         if (!decoded.surface) {
             if (m_preloader) log("pictures: %s was not decoded ahead", picture.c_str());
-            decoded = decodePicture(path);
+            decoded = decodePictureNamed(picture);
         }
         if (decoded.surface) make(s, decoded.surface, decoded.opaque);
         // A truncated or broken file gets past the header check; the decoder's reason alone
@@ -94,7 +99,7 @@ bool Renderer::warmUp(int count) {
     for (int i = 0; i < count; ++i) {
         if (!m_preloader || !m_preloader->takeAny(picture, decoded)) return false;
         Slot& s = slot(PictureId(picture));
-        if (s.made) {
+        if (s.made || decoded.density != pictureDensity()) {
             SDL_FreeSurface(decoded.surface);
             continue;
         }
@@ -103,6 +108,18 @@ bool Renderer::warmUp(int count) {
         s.made = s.texture != nullptr;
     }
     return true;
+}
+
+size_t Renderer::releaseAll() {
+    size_t released = 0;
+    for (Slot& s : m_slots) {
+        if (s.texture) {
+            SDL_DestroyTexture(s.texture);
+            ++released;
+        }
+        s = Slot{};
+    }
+    return released;
 }
 
 Renderer::Holding Renderer::hold(const std::vector<PictureId>& wanted, size_t budgetBytes) {

@@ -40,6 +40,9 @@ public:
     // `budgetBytes`; releases the rest (made again when next drawn). What was drawn last
     // is always kept.
     Holding hold(const std::vector<PictureId>& wanted, size_t budgetBytes);
+    // Lets every texture go (the pictures' set changed): each is made again when next
+    // drawn. Returns how many there were.
+    size_t releaseAll();
 
 private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).

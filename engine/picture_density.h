@@ -1,0 +1,44 @@
+// The pictures come in sets drawn at 1, 2 and 3 pixels per design unit (resources/,
+// resources/2x/, resources/3x/), rendered from the same drawings. A screen with more pixels
+// reads a denser set, and draws it at the size of the 1x picture: sizes, anchors and touch
+// boxes never depend on the set.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace kk {
+
+// The space the 1x set is drawn for, one pixel per unit.
+constexpr float kDesignWidth = 1024;
+constexpr float kDesignHeight = 768;
+
+struct DensityChoice {
+    int density = 1;
+    std::string why;
+};
+
+// For a screen that shows the game's area on `pixels` device pixels (bars left out): the
+// smallest of `available` at least as large as the pixels per design unit along either
+// side, or the largest there is.
+DensityChoice chooseDensity(Size pixels, const std::vector<int>& available);
+// A headless run draws its screenshots with the 1x set, so they stay those of every
+// earlier run, unless `room` holds the design space at more than one pixel per unit both
+// ways; then as a window of its size would.
+DensityChoice chooseHeadlessDensity(Size room, const std::vector<int>& available);
+// The sets under the resource folder: 1 always, 2 and 3 where their folders are there.
+std::vector<int> availableDensities();
+
+// Pictures are read from this set from now on; a change is said in the log with its
+// reason. True when the set changed (pictures already read are of the old one).
+bool usePictureDensity(const DensityChoice& choice);
+int pictureDensity();
+// The folder of a set under the resource folder ("" for 1x, "2x/", "3x/").
+std::string densityFolder(int density);
+// Where a picture's pixels are read: its file in the chosen set, or the 1x file when the
+// set has none (drawn at its size all the same). Safe on the picture loader's thread.
+std::string picturePixelsPath(const std::string& picture);
+
+}  // namespace kk
