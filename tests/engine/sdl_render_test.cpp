@@ -12,6 +12,7 @@
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/viewport.h"
@@ -170,6 +171,27 @@ TEST_F(SdlRenderTest, PictureKeepsItsOrientation) {
     expectColour(turned, 64, 20, {255, 255, 255});
     expectColour(turned, 69, 30, {255, 255, 0});
     expectColour(turned, 64, 30, {0, 0, 255});
+}
+
+TEST_F(SdlRenderTest, ADenserSetIsReadButDrawnInThe1xPicturesBox) {
+    // fixtures/2x/red.png is twice red.png's size, and blue; green.png has no 2x picture
+    // and is drawn from the 1x set.
+    const std::vector<DrawItem> items{picture("red.png", kRed, Affine::translation(10, 10)),
+                                      picture("green.png", kGreen, Affine::translation(50, 10))};
+    for (const int density : {2, 1}) {
+        SCOPED_TRACE(density);
+        kk::usePictureDensity({density, "the test's"});
+        m_renderer = kk::sdl::createOffscreenRenderer();  // textures are of one set
+        const Frame f = render(items);
+        expectColour(f, 15, 85, density == 2 ? Rgb{0, 0, 255} : Rgb{255, 0, 0});
+        expectColour(f, 55, 85, {0, 255, 0});
+        const Box red = render({items[0]}).litBox();
+        EXPECT_EQ(red.x0, 10);
+        EXPECT_EQ(red.y0, 80);
+        EXPECT_EQ(red.x1, 30);
+        EXPECT_EQ(red.y1, 90);
+    }
+    EXPECT_EQ(kk::pictureDensity(), 1);
 }
 
 TEST_F(SdlRenderTest, AMissingPictureDrawsNothing) {
