@@ -97,5 +97,14 @@ const list = { version: hash.digest('hex').slice(0, 16), site, pictures, sounds,
 const listing = 'self.KK_FILES = ' + JSON.stringify(list) + ';\n';
 fs.writeFileSync(path.join(out, 'files.js'), listing);
 fs.writeFileSync(path.join(out, 'sw.js'), listing + fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8'));
-console.log('make_site: ' + out + ': ' + Object.keys(pictures).length + ' pictures, ' + sounds.length +
-  ' sounds, version ' + list.version);
+// What a screen downloads: everything but the pictures of the two sets it does not read.
+const setOf = name => (/^\dx\//.exec(name) || [''])[0];
+const bytes = name => fs.statSync(path.join(out, name)).size;
+const common = site.concat(sounds.map(n => 'resources/' + n)).reduce((sum, n) => sum + bytes(n), 0);
+const sets = ['', '2x/', '3x/'].map(set => {
+  const names = Object.keys(pictures).filter(n => setOf(n) === set);
+  const mb = (common + names.reduce((sum, n) => sum + bytes('resources/' + n), 0)) / 1e6;
+  return `${set ? set.slice(0, 2) : '1x'} ${names.length} pictures, ${mb.toFixed(1)} MB`;
+});
+console.log('make_site: ' + out + ': ' + sounds.length + ' sounds; a screen downloads ' + sets.join(', ') +
+  '; version ' + list.version);

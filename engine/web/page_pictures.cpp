@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/picture_density.h"
 
 EM_JS(int, kk_js_picture, (const char* url), { return KK.pictures.add(UTF8ToString(url)); });
 EM_JS(void, kk_js_picture_release, (int id), { KK.pictures.release(id); });
@@ -29,9 +30,10 @@ PagePictures::Held& PagePictures::load(PictureId picture) {
     auto found = m_held.find(picture.name());
     if (found != m_held.end()) return found->second;
     Held h;
-    h.id = kk_js_picture(resourcePath(picture).c_str());
+    h.id = kk_js_picture(picturePixelsPath(picture).c_str());
     const Size s = PictureCache::instance().size(picture);
-    h.bytes = static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4;
+    const auto d = static_cast<size_t>(pictureDensity());
+    h.bytes = static_cast<size_t>(s.width) * static_cast<size_t>(s.height) * 4 * d * d;
     return m_held.emplace(picture.name(), h).first->second;
 }
 
@@ -39,6 +41,11 @@ int PagePictures::drawn(PictureId picture) {
     Held& h = load(picture);
     h.drawnIn = m_frame;
     return h.id;
+}
+
+void PagePictures::releaseAll() {
+    for (const auto& held : m_held) kk_js_picture_release(held.second.id);
+    m_held.clear();
 }
 
 void PagePictures::sceneShown(const std::string& scene) {

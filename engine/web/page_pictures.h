@@ -22,6 +22,9 @@ public:
     // The running scene changed: its pictures and its neighbours' are loaded, the rest let
     // go beyond the budget (what the last frame drew always stays).
     void sceneShown(const std::string& scene);
+    // The pictures' set changed: every image goes, and is loaded again from the new set
+    // when next drawn.
+    void releaseAll();
 
 private:
     struct Held {

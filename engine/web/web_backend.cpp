@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/touch.h"
 #include "engine/viewport.h"
@@ -27,6 +29,7 @@ EM_JS(void, kk_js_page_size, (float* out), {
     for (var i = 0; i < 4; ++i) HEAPF32[(out >> 2) + i] = s[i];
 });
 EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
+EM_JS(void, kk_js_picture_set, (const char* folder), { KK.pictureSet(UTF8ToString(folder)); });
 EM_JS(void, kk_js_draw, (const float* items, int count, float left, float top, float width,
                          float height), {
     KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top, width,
@@ -197,6 +200,20 @@ void PageBackend::flush() {
     v.top = std::round(v.top);
     const float s = v.scale;
     const float screenH = m_shown.height;
+    const Scene* scene = Director::instance().runningScene();
+    // The set for the page's pixels, chosen again at each scene (a page moved to a denser
+    // screen, or resized); the page fetches and keeps offline only that set.
+    if (scene != m_scene) {
+        DensityChoice c = chooseDensity(Size(v.width, v.height), availableDensities());
+        char why[96];
+        std::snprintf(why, sizeof why, "a page of %.0f x %.0f CSS pixels at a pixel ratio of %.2f; ",
+                      page[0], page[1], page[0] > 0 ? page[2] / page[0] : 1.0f);
+        c.why = why + c.why;
+        if (usePictureDensity(c) || m_scene == nullptr) {
+            m_pictures.releaseAll();
+            kk_js_picture_set(densityFolder(c.density).c_str());
+        }
+    }
     m_floats.clear();
     m_pictures.nextFrame();
     for (const DrawItem& item : m_items) {
@@ -224,7 +241,6 @@ void PageBackend::flush() {
     }
     kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats), v.left, v.top,
                v.width, v.height);
-    const Scene* scene = Director::instance().runningScene();
     if (scene != m_scene) {
         m_scene = scene;
         m_pictures.sceneShown(scene ? scene->layerClassName() : "");

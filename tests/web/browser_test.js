@@ -213,6 +213,9 @@ async function walkthrough(chrome, origin, replay, first, wide = false) {
       `${stopped} stopped by the game first`);
     const missing = trace.filter(e => e.ev === 'log' && /missing (picture|sound)/.test(e.text));
     check(missing.length === 0, `${name}: ${missing.map(e => e.text).join('; ')}`);
+    // As many device pixels as the design space: the 1x set; the wide page's game is wider.
+    const sets = pictureSets(page.notes.requests);
+    check(sets === (wide ? '2x' : '1x'), `${name}: the page fetched the pictures of the sets ${sets}`);
     const last = reference[reference.length - 1];
     if (last.ev === 'exit' && last.how === 'game') {
       check(await page.evaluate('kkTest.ended()'), `${name}: the game did not close as the headless one did`);
@@ -221,6 +224,16 @@ async function walkthrough(chrome, origin, replay, first, wide = false) {
   } finally {
     await page.close();
   }
+}
+
+// The sets of pictures ('1x', '2x', '3x') a page fetched.
+function pictureSets(requests) {
+  const sets = new Set();
+  for (const u of requests) {
+    const m = /\/resources\/(?:(\dx)\/)?[^/]+\.png$/.exec(new URL(u).pathname);
+    if (m) sets.add(m[1] || '1x');
+  }
+  return [...sets].sort().join(' ');
 }
 
 function sameList(got, want, what) {
@@ -284,6 +297,10 @@ async function phone(chrome, origin) {
     const replay = path.join(work, 'phone.replay');
     fs.writeFileSync(replay, 'expect scene Home_Screen\ntap 509 260\nexpect scene Level_Screen\n');
     await playReplay(page, parseReplay(replay), replay, () => {});
+    await page.waitFor('kkTest.drawnComplete()', 'every picture of the dish selection');
+    // 2079 device pixels across 1024 design units: the 3x set, and nothing of the others.
+    const sets = pictureSets(page.notes.requests);
+    check(sets === '3x', `phone: the page fetched the pictures of the sets ${sets}`);
 
     // Upright: nothing of the game runs, as with a hidden page.
     await page.evaluate('kkTest.pace(false)');
@@ -370,6 +387,13 @@ async function growing(chrome, origin) {
   }
 }
 
+// The 1x pictures of the site, by name.
+function site1x() {
+  const listing = fs.readFileSync(path.join(site, 'files.js'), 'utf8');
+  const files = JSON.parse(listing.slice(listing.indexOf('{'), listing.lastIndexOf('}') + 1));
+  return Object.fromEntries(Object.entries(files.pictures).filter(([n]) => !/^\dx\//.test(n)));
+}
+
 // With the server gone, the page and the game still come from the offline cache.
 async function offline(chrome, origin, server) {
   console.log('offline:');
@@ -377,6 +401,15 @@ async function offline(chrome, origin, server) {
   try {
     await page.load(origin + '/?test');
     await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline cache to take the page');
+    // The offline cache holds the set this screen reads, whole, and no other.
+    const cachedSets = `caches.keys().then(k => caches.open(k.find(n => n.startsWith('kidskitchen-'))))
+      .then(c => c.keys()).then(rs => { const n = {}; for (const r of rs) {
+        const m = /\\/resources\\/(?:(\\dx)\\/)?[^/]+\\.png$/.exec(new URL(r.url).pathname);
+        if (m) n[m[1] || '1x'] = (n[m[1] || '1x'] || 0) + 1; } return n; })`;
+    const ones = Object.keys(site1x()).length;
+    await page.waitFor(`${cachedSets}.then(n => n['1x'] === ${ones})`, 'the 1x pictures in the offline cache', 60);
+    const cached = await page.evaluate(cachedSets);
+    check(Object.keys(cached).join(' ') === '1x', `offline: the cache holds the sets ${JSON.stringify(cached)}`);
     server.stop();
     await page.load(origin + '/?test');
     check(await page.evaluate('kkTest.scene()') === 'Home_Screen', 'offline: no home screen');

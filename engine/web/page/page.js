@@ -397,12 +397,24 @@ var KK = (function () {
   else upright.addListener(tellResting);
 
   // ---- Offline ----
+  // The set of pictures the game reads for this screen ('', '2x/' or '3x/'): only it is
+  // fetched, and only it is kept for offline play.
+  let pictureFolder = null;
+  let offlineAsked = false;
+  function pictureSet(folder) {
+    pictureFolder = folder;
+    if (offlineAsked) keepOffline();
+  }
+  function keepOffline() {
+    navigator.serviceWorker.ready.then(r => r.active && r.active.postMessage({ pictures: pictureFolder }));
+  }
   // After the first frame, so that caching every file does not slow the start.
   function afterFirstFrame() {
     audio.fetchAll();
     if ('serviceWorker' in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register('sw.js').catch(e =>
-        console.warn('kidskitchen: no offline play on this page (' + e.message + ')'));
+      offlineAsked = true;
+      navigator.serviceWorker.register('sw.js').then(() => { if (pictureFolder !== null) keepOffline(); },
+        e => console.warn('kidskitchen: no offline play on this page (' + e.message + ')'));
     }
   }
 
@@ -458,7 +470,7 @@ var KK = (function () {
   };
 
   const api = {
-    screenSize, pageSize, pictures, draw, audio, input, frameDone, gameEnded,
+    screenSize, pageSize, pictures, pictureSet, draw, audio, input, frameDone, gameEnded,
     // A page moved to a screen of another pixel density keeps its size and may hear of
     // it by no event: the ratio is looked at every frame.
     needsRedraw: () => dirty || forceDraw || (window.devicePixelRatio || 1) !== sizedRatio,

@@ -1,16 +1,40 @@
-// Offline play: every file of the build (self.KK_FILES, written above by the build) is
-// cached when the page is first opened, and served from the cache from then on. A new
-// build has a new version, so its files replace the old ones.
+// Offline play: the files of the build (self.KK_FILES, written above by the build) are
+// cached when the page is first opened, and served from the cache from then on: the page,
+// the program and the sounds at once, and of the pictures only the set the page's screen
+// reads (1, 2 or 3 pixels per unit), once the page says which. A new build has a new
+// version, so its files replace the old ones.
 'use strict';
 
 const CACHE = 'kidskitchen-' + self.KK_FILES.version;
-const URLS = ['./'].concat(self.KK_FILES.site,
-  Object.keys(self.KK_FILES.pictures).map(n => 'resources/' + n),
-  self.KK_FILES.sounds.map(n => 'resources/' + n))
-  .map(path => path.split('/').map(encodeURIComponent).join('/'));
+const encode = path => path.split('/').map(encodeURIComponent).join('/');
+const URLS = ['./'].concat(self.KK_FILES.site, self.KK_FILES.sounds.map(n => 'resources/' + n)).map(encode);
+// '' for the 1x set, '2x/' or '3x/'.
+const setOf = name => (/^\dx\//.exec(name) || [''])[0];
 
 self.addEventListener('install', event => {
   event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(URLS)).then(() => self.skipWaiting()));
+});
+
+// The page's set is cached, and the pictures of any other set let go.
+async function keepPictures(set) {
+  const c = await cache();
+  const held = new Map((await c.keys()).map(r => [new URL(r.url).pathname, r]));
+  const base = new URL('resources/', self.location.href).pathname;
+  const missing = [];
+  for (const name of Object.keys(self.KK_FILES.pictures)) {
+    const path = base + encode(name);
+    if (setOf(name) !== set) {
+      if (held.has(path)) await c.delete(held.get(path));
+    } else if (!held.has(path)) {
+      missing.push('resources/' + encode(name));
+    }
+  }
+  await c.addAll(missing);
+}
+
+self.addEventListener('message', event => {
+  const set = event.data && event.data.pictures;
+  if (typeof set === 'string' && /^(\dx\/)?$/.test(set)) event.waitUntil(keepPictures(set));
 });
 
 self.addEventListener('activate', event => {
