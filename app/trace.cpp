@@ -29,6 +29,7 @@ void Trace::noteFailure() {
 }
 
 bool Trace::close() {
+    flushFolded();
     if (m_out) {
         if (std::fflush(m_out) != 0 || std::ferror(m_out))
             noteFailure();
@@ -112,16 +113,56 @@ std::string Trace::number(double v) {
     return buf;
 }
 
-void Trace::event(const char* ev, const std::string& fields) {
-    if (!m_out || m_sealed)
-        return;
-    if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
+void Trace::write(const char* ev, const std::string& fields, double t) {
+    if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(t).c_str(), ev,
                      fields.empty() ? "" : ",", fields.c_str()) < 0 ||
         std::fflush(m_out) != 0)
         noteFailure();
 }
 
+void Trace::flushFolded() {
+    if (m_folded == 0 || !m_out || m_sealed)
+        return;
+    write("log_again", "\"times\":" + std::to_string(m_folded) + "," + m_foldedFields,
+          m_foldedTime);
+    m_folded = 0;
+}
+
+namespace {
+
+std::string withoutNumbers(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if ((c < '0' || c > '9') && c != '.' && c != '-')
+            out += c;
+    return out;
+}
+
+}  // namespace
+
+void Trace::event(const char* ev, const std::string& fields) {
+    if (!m_out || m_sealed || m_muted)
+        return;
+    if (m_fold && std::strcmp(ev, "log") == 0) {
+        std::string shape = withoutNumbers(fields);
+        if (shape == m_logShape) {
+            ++m_folded;
+            m_foldedFields = fields;
+            m_foldedTime = m_time;
+            return;
+        }
+        flushFolded();
+        m_logShape = std::move(shape);
+    } else {
+        flushFolded();
+        m_logShape.clear();
+    }
+    write(ev, fields, m_time);
+}
+
 void Trace::dumpVariables() {
+    if (m_muted)
+        return;
     m_last.clear();
     for (const auto& v : game::variables()) {
         m_last.push_back(v.get());
@@ -130,6 +171,8 @@ void Trace::dumpVariables() {
 }
 
 void Trace::checkVariables() {
+    if (m_muted)
+        return;
     const auto& vars = game::variables();
     if (m_last.size() != vars.size())
         return dumpVariables();

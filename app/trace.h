@@ -17,7 +17,18 @@ public:
     void setTime(double t) { m_time = t; }
     // The run is over: later events (a touch still being sent when a signal came) are dropped,
     // so the exit line stays the last.
-    void seal() { m_sealed = true; }
+    void seal() {
+        flushFolded();
+        m_sealed = true;
+    }
+    // While muted nothing is written and variables are not compared, so that the first
+    // check after it tells every variable that changed meanwhile.
+    void setMuted(bool on) { m_muted = on; }
+    bool muted() const { return m_muted; }
+    // Log lines that differ from the one just before only in their numbers (a finger's
+    // every position on its way) are counted, not written: one "log_again" line follows
+    // with how many there were and the last of them.
+    void foldRepeatedLogs(bool on) { m_fold = on; }
     // Writes every variable now, then only changes on each later call of checkVariables.
     void dumpVariables();
     void checkVariables();
@@ -33,11 +44,20 @@ public:
 
 private:
     void noteFailure();
+    void write(const char* ev, const std::string& fields, double t);
+    void flushFolded();
     std::FILE* m_out = nullptr;
     std::string m_path;
     std::string m_error;
     bool m_owned = false;
     bool m_sealed = false;
+    bool m_muted = false;
+    bool m_fold = false;
     double m_time = 0;
     std::vector<int> m_last;
+    // The log line last written, its numbers left out, and the repeats of it not written.
+    std::string m_logShape;
+    std::string m_foldedFields;
+    long m_folded = 0;
+    double m_foldedTime = 0;
 };
