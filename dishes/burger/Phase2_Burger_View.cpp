@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "engine/log.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st1;
@@ -80,6 +81,13 @@ constexpr View::Sweep kTakeOnion{{440, 650}, {486, 441}, 0, 180};
 constexpr View::Sweep kTakeKnife{{126, 272}, {594, 269}, -90, 90};
 constexpr View::Sweep kTakeTomato{{578, 650}, {486, 441}, 0, 180};
 constexpr float kHandAtNext[2] = {980, 546};
+// Where the pointing hand's fingertip is, above the middle of the picture (design units).
+constexpr float kFingertip = 50;
+constexpr float kKnifeGlide = 0.3f;  // lifted short of the line, the knife glides home
+// The tap on the knife is shown from below, on the lower half of its blade.
+constexpr float kOnTheBlade = 40;
+// The hand is drawn over the knife in hand.
+constexpr int kHandOverKnife = 101;
 
 const kk::Vec2 kParked{-10000, -1000};   // screen points
 const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
@@ -117,22 +125,25 @@ bool Phase2_Burger_View::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
-    // Every test runs; each that passes does its work.
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    m_knifeFollowed = false;
+    // Every test runs; each that passes does its work. A bowl answers over either of its
+    // vegetables and the bowl itself, as drawn.
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         parkHand(*hand, kParked);
         panel->Hide_Setting_Panel();
         if (auto next = makeScreen("Phase2_Burger_View1"))
             changeScene(next);
     }
-    if (hit(onion_1, touch) && !onion_taken) {
+    if ((reach(onion_1, touch) || reach(onion_bowl_back, touch)) && !onion_taken) {
         tap_sound();
         parkHand(*hand, kParked);
         nudgeBowl({onion_bowl_back.get(), onion_1.get(), onion_2.get(), onion_bowl_front.get()});
         carried_onion = addPicture("Phse2_full_onion_2.png", kOnionHome[0], kOnionHome[1]);
         onion_carried = true;
     }
-    if (hit(tomato_1, touch) && !tomato_taken && onion_finished) {
+    if ((reach(tomato_2, touch) || reach(tomato_bowl_back, touch)) && !tomato_taken &&
+        onion_finished) {
         tap_sound();
         parkHand(*hand, kParked);
         nudgeBowl(
@@ -140,62 +151,122 @@ bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
         carried_tomato = addPicture("Phse2_full_tomato_1.png", kTomatoHome[0], kTomatoHome[1]);
         tomato_carried = true;
     }
-    if (hit(knife_at_rest, touch) && (onion_taken || tomato_taken)) {
+    if (reach(knife_at_rest, touch) && (onion_taken || tomato_taken)) {
         tap_sound();
         parkHand(*hand, kParked);
         knife.pickUp();
         if (onion_cutting || tomato_cutting)
             guide_line->setOpacity(255);
     }
-    if (knife.canCut(touch)) {
-        if (onion_cutting) {
-            ++onion_cut_count;
-            knife.startCut(kOnionCuts.row(onion_cut_count));
-            scheduleOnce(&View::onion_action, 1.0f);
-        }
-        if (tomato_cutting) {
-            ++tomato_cut_count;
-            knife.startCut(kTomatoCuts.row(tomato_cut_count));
-            scheduleOnce(&View::tomato_action, 1.0f);
-        }
-    }
+    if (knife.knife_on_line && !knife.cut_running && onKnife(touch))
+        cut();
     return true;
 }
 
+// Each cut counts once, chops where the guide line is and shows its result a second later.
+void Phase2_Burger_View::cut() {
+    parkHand(*hand, kParked);
+    if (onion_cutting) {
+        ++onion_cut_count;
+        knife.startCut(kOnionCuts.row(onion_cut_count));
+        scheduleOnce(&View::onion_action, 1.0f);
+    }
+    if (tomato_cutting) {
+        ++tomato_cut_count;
+        knife.startCut(kTomatoCuts.row(tomato_cut_count));
+        scheduleOnce(&View::tomato_action, 1.0f);
+    }
+}
+
+bool Phase2_Burger_View::onKnife(const kk::Touch& touch) const {
+    return reach(knife_in_hand, touch) || reach(guide_line, touch);
+}
+
+// The carried vegetable's box (it reaches well below the picture, as on the way down) over
+// the board.
+bool Phase2_Burger_View::overBoard(const kk::Ref<kk::Sprite>& carried) const {
+    return carried->boundingBox().intersectsRect(board->boundingBox());
+}
+
+bool Phase2_Burger_View::knifeByLine() const {
+    const kk::Rect line = guide_line->boundingBox();
+    const float mx = kFingerMargin * widthRatio, my = kFingerMargin * heightRatio;
+    return knife_in_hand->boundingBox().intersectsRect(kk::Rect(
+        line.minX() - mx, line.minY() - my, line.size.width + 2 * mx, line.size.height + 2 * my));
+}
+
 void Phase2_Burger_View::onTouchMoved(const kk::Touch& touch) {
+    if (knife.knife_held && !knife.knife_on_line)
+        m_knifeFollowed = true;
     knife.follow(touch);
     if (onion_carried) {
         carried_onion->setPosition(touch.location);
-        if (carried_onion->boundingBox().intersectsRect(board_probe->boundingBox())) {
-            onion_taken = true;
-            onion_cutting = true;
-            onion_carried = false;
-            landOnBoard(carried_onion, onion_on_board, kOnionFirstLine, kOnionHome[0],
-                        kOnionHome[1]);
-        }
+        if (carried_onion->boundingBox().intersectsRect(board_probe->boundingBox()))
+            landOnion();
     } else if (tomato_carried) {
         carried_tomato->setPosition(touch.location);
-        if (carried_tomato->boundingBox().intersectsRect(board_probe->boundingBox())) {
-            tomato_taken = true;
-            tomato_cutting = true;
-            tomato_carried = false;
-            landOnBoard(carried_tomato, tomato_on_board, kTomatoFirstLine, kTomatoHome[0],
-                        kTomatoHome[1]);
-        }
+        if (carried_tomato->boundingBox().intersectsRect(board_probe->boundingBox()))
+            landTomato();
     }
     logTouchMove(touch);
 }
 
-void Phase2_Burger_View::onTouchEnded(const kk::Touch&) {
+// A vegetable let go over the board lands there; the knife let go by the guide line or over
+// the vegetable stays on the line, and a tap on the knife lying across the line after a cut
+// cuts again. Whatever goes
+// back brings its hand back once it is home.
+void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
     if (onion_carried && !onion_taken) {
+        if (overBoard(carried_onion)) {
+            landOnion();
+            return;
+        }
         carried_onion->setPosition(at(kLost[0], kLost[1]));
         onion_carried = false;
+        hintAgain();
     } else if (tomato_carried && !tomato_taken) {
+        if (overBoard(carried_tomato)) {
+            landTomato();
+            return;
+        }
         carried_tomato->setPosition(at(kLost[0], kLost[1]));
         tomato_carried = false;
+        hintAgain();
     } else if (knife.knife_held && !knife.knife_on_line) {
+        if (knifeByLine() || reach(onion_cutting ? onion_on_board : tomato_on_board, touch)) {
+            kk::log("++++++++++++++");
+            knife.knife_on_line = true;
+            if (!m_knifeFollowed && onKnife(touch))
+                cut();
+            else
+                hintAgain();
+            return;
+        }
         knife.dropToRest();
+        scheduleOnce(
+            [this](float) {
+                if (!knife.knife_held)
+                    hintAgain();
+            },
+            kKnifeGlide, "knife home");
+    } else if (knife.knife_held && knife.knife_on_line && !knife.cut_running && m_knifeFollowed) {
+        // Brought to the line: now the tap.
+        hintAgain();
     }
+}
+
+void Phase2_Burger_View::landOnion() {
+    onion_taken = true;
+    onion_cutting = true;
+    onion_carried = false;
+    landOnBoard(carried_onion, onion_on_board, kOnionFirstLine, kOnionHome[0], kOnionHome[1]);
+}
+
+void Phase2_Burger_View::landTomato() {
+    tomato_taken = true;
+    tomato_cutting = true;
+    tomato_carried = false;
+    landOnBoard(carried_tomato, tomato_on_board, kTomatoFirstLine, kTomatoHome[0], kTomatoHome[1]);
 }
 
 void Phase2_Burger_View::landOnBoard(const kk::Ref<kk::Sprite>& carried,
@@ -221,6 +292,54 @@ void Phase2_Burger_View::sweep(const Sweep& hint) {
               hint.toAngle);
 }
 
+void Phase2_Burger_View::pulseAt(kk::Vec2 target) {
+    parkHand(*hand, kParked);
+    hand->setLocalZOrder(kHandOverKnife);
+    hand->setPosition({target.x, target.y - kFingertip * heightRatio});
+    hand->setRotation(0);
+    hand->runAction(handPulseShown());
+}
+
+// The step the board is on, from where the pieces are now. The knife's tap and the cuts
+// after the first have no hint of their own: the hand pulses under the knife.
+bool Phase2_Burger_View::showStepHint() {
+    if (next_button->opacity() == 255) {
+        pulseAt(at(kHandAtNext[0], kHandAtNext[1] + kFingertip));
+        return true;
+    }
+    if (onion_carried || tomato_carried)
+        return false;
+    if (onion_cutting || tomato_cutting) {
+        if (knife.cut_running)
+            return false;  // the chop, or the end of the vegetable
+        if (knife.knife_on_line || (knife.knife_held && knifeByLine())) {
+            const kk::Vec2 k = knife_in_hand->position();
+            pulseAt({k.x, k.y - kOnTheBlade * heightRatio});
+            return true;
+        }
+        if (knife.knife_held)
+            return false;  // carried by the finger
+        // The first cut's way as on landing; later ones to where the line waits now.
+        Sweep toLine = kTakeKnife;
+        if ((onion_cutting ? onion_cut_count : tomato_cut_count) > 0) {
+            toLine.to[0] = guide_line->position().x / widthRatio;
+            toLine.to[1] = guide_line->position().y / heightRatio;
+        }
+        parkHand(*hand, kParked);
+        hand->setRotation(toLine.fromAngle);
+        sweep(toLine);
+        return true;
+    }
+    if (!onion_taken || (onion_finished && !tomato_taken)) {
+        const Sweep& take = onion_taken ? kTakeTomato : kTakeOnion;
+        parkHand(*hand, kParked);
+        hand->setRotation(take.fromAngle);
+        sweep(take);
+        return true;
+    }
+    return false;
+}
+
 // ---- callbacks --------------------------------------------------------------------------
 
 void Phase2_Burger_View::onion_action(float) {
@@ -230,6 +349,8 @@ void Phase2_Burger_View::onion_action(float) {
     knife.showCut(*row, {onion_on_board.get()}, onion_slices);
     if (row->then == AfterCut::PassOver)
         onion_action1();
+    else
+        hintAgain();
 }
 
 void Phase2_Burger_View::tomato_action(float) {
@@ -239,6 +360,8 @@ void Phase2_Burger_View::tomato_action(float) {
     knife.showCut(*row, {tomato_on_board.get()}, tomato_slices);
     if (row->then == AfterCut::PassOver)
         tomato_action1();
+    else
+        hintAgain();
 }
 
 void Phase2_Burger_View::onion_action1() {
@@ -266,8 +389,6 @@ void Phase2_Burger_View::tomato_action2(float) {
     guide_line->setPosition(at(kCleared[0], kCleared[1]));
     next_button->setOpacity(255);
     panel->Show_Setting_Panel();
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
-    hand->setRotation(0);
-    hand->runAction(handPulseShown());
+    pulseAt(at(kHandAtNext[0], kHandAtNext[1] + kFingertip));
     tomato_cutting = false;
 }

@@ -54,12 +54,26 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
     void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
+    void landOnion();
+    void landTomato();
     void landOnBoard(const kk::Ref<kk::Sprite>& carried, const kk::Ref<kk::Sprite>& onBoard,
                      float guideX, float homeX, float homeY);
     void nudgeBowl(std::initializer_list<kk::Sprite*> parts);
+    // A tap on the knife in hand, or on the guide line it lies on.
+    bool onKnife(const kk::Touch& touch) const;
+    bool overBoard(const kk::Ref<kk::Sprite>& carried) const;
+    // The knife in hand lies across the guide line, or within a finger of it.
+    bool knifeByLine() const;
+    void cut();
     void sweep(const Sweep& hint);
+    // The hand pulses under what is to be tapped, its fingertip on `target`.
+    void pulseAt(kk::Vec2 target);
+
+    // The knife followed the finger during the touch now down.
+    bool m_knifeFollowed = false;
 };
 
 // The board's panel last built, for anyone outside; it never keeps one alive.

@@ -1,5 +1,7 @@
 #include "dishes/burger/Phase2_Burger_View1.h"
 
+#include <cmath>
+
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
@@ -62,11 +64,15 @@ constexpr Placed kLayout[] = {
     {&View::hand, "hand.png", 149, 184, 1, false},
 };
 
-// Where the hand shows the way next, from A to B.
+// Where the hand shows the way next, from A to B. The hand points up with its fingertip
+// 50 units above A; for the knife, the top half and the patty that is above the thing
+// itself, so a touch anywhere on the hand there takes it too (startsUnderTheHand).
 constexpr View::Hint kToBun{{149, 184}, {524, 294}};
 constexpr View::Hint kToKnife{{890, 335}, {524, 294}};
 constexpr View::Hint kToTopHalf{{535, 323}, {145, 184}};
 constexpr View::Hint kToPatty{{164, 381}, {525, 300}};
+// Half the hand's picture, in design units.
+constexpr float kHandHalf[2] = {40, 50};
 constexpr View::Hint kToOnion{{261, 649}, {525, 300}};
 constexpr View::Hint kToTomato{{411, 649}, {525, 300}};
 constexpr View::Hint kToCabbage{{603, 649}, {525, 300}};
@@ -144,7 +150,7 @@ bool Phase2_Burger_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase2_Burger_View1::onTouchBegan(const kk::Touch& touch) {
-    if (hit(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && next_button->opacity() == 255) {
         tap_sound();
         panel->Hide_Setting_Panel();
         if (auto next = makeScreen("Phase2_Burger_View2"))
@@ -155,35 +161,38 @@ bool Phase2_Burger_View1::onTouchBegan(const kk::Touch& touch) {
 }
 
 bool Phase2_Burger_View1::takeItem(const kk::Touch& touch) {
-    // The bun's box answers first even once it has landed, transparent, on the plate.
-    if (hit(whole_bun, touch)) {
+    // Each item answers over its picture as drawn, and only while it is still to be moved:
+    // a landed piece left transparent behind takes no touch.
+    if (reach(whole_bun, touch) && !bun_on_plate) {
         tap_sound();
         bun_dragged = true;
         park();
         return true;
     }
-    if (hit(knife_probe, touch) && bun_on_plate) {
+    if ((reach(knife, touch) || (!bun_sliced && startsUnderTheHand(kToKnife, touch))) && bun_on_plate) {
         if (!bun_sliced)
             tap_sound();
         park();
         knife_dragged = true;
         return true;
     }
-    if (hit(top_half, touch) && bun_sliced && !burger_finished) {
+    if ((reach(top_half, touch) || (!top_set_aside && startsUnderTheHand(kToTopHalf, touch))) && bun_sliced &&
+        !burger_finished) {
         tap_sound();
         top_half_dragged = true;
         park();
         top_half->setLocalZOrder(100);
         return true;
     }
-    if (hit(patty_on_plate, touch) && top_set_aside) {
+    if ((reach(patty_on_plate, touch) || startsUnderTheHand(kToPatty, touch)) && top_set_aside &&
+        !patty_on_burger) {
         tap_sound();
         park();
         patty_dragged = true;
         return true;
     }
     for (const Filling& f : kFillings) {
-        if (hit(this->*f.source, touch) && this->*f.after && !(this->*f.done)) {
+        if (reach(this->*f.source, touch) && this->*f.after && !(this->*f.done)) {
             tap_sound();
             park();
             (this->*f.source)->runAction(pressSequence(widthRatio, heightRatio));
@@ -192,7 +201,7 @@ bool Phase2_Burger_View1::takeItem(const kk::Touch& touch) {
             return true;
         }
     }
-    if (hit(top_aside, touch) && cheese_on_burger && !burger_finished) {
+    if (reach(top_aside, touch) && cheese_on_burger && !burger_finished) {
         tap_sound();
         park();
         top_dragged = true;
@@ -206,69 +215,88 @@ void Phase2_Burger_View1::onTouchMoved(const kk::Touch& touch) {
     const kk::Vec2 p = touch.location;
     if (bun_dragged && !bun_on_plate) {
         whole_bun->setPosition(p);
-        if (touches(whole_bun, plate_probe)) {
-            stopAllEffects();
-            top_half->setOpacity(255);
-            bottom_half->setOpacity(255);
-            whole_bun->setOpacity(0);  // and it stays where it landed
-            bun_on_plate = true;
-            hint(kToKnife);
-        }
+        if (touches(whole_bun, plate_probe))
+            landBun();
     }
     if (knife_dragged && !bun_sliced) {
         knife->setPosition(p);
         knife_probe->setPosition(p);
-        if (touches(knife_probe, left_line)) {
-            stopAllEffects();
-            if (touches(knife_probe, right_line))
-                playEffect("Burger slice.mp3");
-            knife->setLocalZOrder(10);
-            knife->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
-            knife_probe->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
-            bun_sliced = true;
-            hint(kToTopHalf);
-        }
+        if (touches(knife_probe, left_line))
+            slice();
     }
     if (top_half_dragged && !top_set_aside) {
         top_half->setPosition(p);
         top_aside->setPosition(p);
         // It lands on touching the upper plate, but is laid on the lower one.
-        if (touches(top_aside, upper_plate)) {
-            top_aside->setOpacity(255);
-            top_aside->setPosition(at(kTopAside[0], kTopAside[1]));
-            top_half->setScale(0);
-            top_set_aside = true;
-            hint(kToPatty);
-        }
+        if (touches(top_aside, upper_plate))
+            setTopAside();
     }
     if (patty_dragged && !patty_on_burger) {
         patty_on_plate->setPosition(p);
-        if (touches(patty_on_plate, plate_probe)) {
-            patty->setOpacity(255);
-            patty_on_plate->setOpacity(0);
-            upper_plate->setOpacity(0);
-            patty_on_burger = true;
-            hint(kToOnion);
-        }
+        if (touches(patty_on_plate, plate_probe))
+            landPatty();
     }
     for (const Filling& f : kFillings) dragFilling(f, touch);
     if (top_dragged && !burger_finished) {
         top_aside->setPosition(p);
-        if (touches(top_aside, plate_probe)) {
-            top_half->setLocalZOrder(100);
-            top_half->setPosition(at(kTopOnBurger[0], kTopOnBurger[1]));
-            top_half->setScale(widthRatio, heightRatio);
-            top_aside->setOpacity(0);
-            lower_plate->setOpacity(0);
-            burger_finished = true;
-            next_button->setOpacity(255);
-            hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
-            hand->setRotation(0);
-            hand->runAction(handPulseShown());
-            panel->Show_Setting_Panel();
-        }
+        if (touches(top_aside, plate_probe))
+            finishBurger();
     }
     logTouchMove(touch);
+}
+
+void Phase2_Burger_View1::landBun() {
+    stopAllEffects();
+    top_half->setOpacity(255);
+    bottom_half->setOpacity(255);
+    whole_bun->setOpacity(0);  // and it stays where it landed
+    bun_on_plate = true;
+    hint(kToKnife);
+}
+
+void Phase2_Burger_View1::slice() {
+    stopAllEffects();
+    if (touches(knife_probe, right_line))
+        playEffect("Burger slice.mp3");
+    knife->setLocalZOrder(10);
+    knife->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
+    knife_probe->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
+    bun_sliced = true;
+    hint(kToTopHalf);
+}
+
+void Phase2_Burger_View1::setTopAside() {
+    top_aside->setOpacity(255);
+    top_aside->setPosition(at(kTopAside[0], kTopAside[1]));
+    top_half->setScale(0);
+    top_set_aside = true;
+    hint(kToPatty);
+}
+
+void Phase2_Burger_View1::landPatty() {
+    patty->setOpacity(255);
+    patty_on_plate->setOpacity(0);
+    upper_plate->setOpacity(0);
+    patty_on_burger = true;
+    hint(kToOnion);
+}
+
+void Phase2_Burger_View1::landFilling(const Filling& f) {
+    (this->*f.piece)->setPosition(at(kOnBurger[0], kOnBurger[1]));
+    this->*f.done = true;
+    hint(*f.next);
+}
+
+void Phase2_Burger_View1::finishBurger() {
+    top_half->setLocalZOrder(100);
+    top_half->setPosition(at(kTopOnBurger[0], kTopOnBurger[1]));
+    top_half->setScale(widthRatio, heightRatio);
+    top_aside->setOpacity(0);
+    lower_plate->setOpacity(0);
+    burger_finished = true;
+    next_button->setOpacity(255);
+    pointAtNext();
+    panel->Show_Setting_Panel();
 }
 
 void Phase2_Burger_View1::dragFilling(const Filling& f, const kk::Touch& touch) {
@@ -276,50 +304,63 @@ void Phase2_Burger_View1::dragFilling(const Filling& f, const kk::Touch& touch) 
         return;
     auto& piece = this->*f.piece;
     piece->setPosition(touch.location);
-    if (touches(piece, plate_probe)) {
-        piece->setPosition(at(kOnBurger[0], kOnBurger[1]));
-        this->*f.done = true;
-        hint(*f.next);
-    }
+    if (touches(piece, plate_probe))
+        landFilling(f);
 }
 
-// Whatever did not land goes back when the finger lifts.
-void Phase2_Burger_View1::onTouchEnded(const kk::Touch&) {
+// Let go over where it goes (the burger on the serving plate, the lower side plate for the
+// top half), an item lands there, and the knife let go over the bun has sliced it; anything else goes back, and the
+// hand shows the way again at once.
+void Phase2_Burger_View1::onTouchEnded(const kk::Touch& touch) {
+    const bool overBurger = reach(serving_plate, touch);
     if (bun_dragged && !bun_on_plate) {
+        if (overBurger)
+            return landBun();
         whole_bun->setPosition(at(kBunHome[0], kBunHome[1]));
         bun_dragged = false;
-        return;
+        return hintAgain();
     }
     if (knife_dragged && !bun_sliced) {
+        if (overBurger)
+            return slice();
         knife->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
         knife_probe->setPosition(at(kKnifeHome[0], kKnifeHome[1]));
         knife_dragged = false;
-        return;
+        return hintAgain();
     }
     if (top_half_dragged && !top_set_aside) {
+        if (reach(lower_plate, touch))
+            return setTopAside();
         top_half->setPosition(at(kTopHalfHome[0], kTopHalfHome[1]));
         top_half_dragged = false;
-        return;
+        return hintAgain();
     }
     if (patty_dragged && !patty_on_burger) {
+        if (overBurger)
+            return landPatty();
         patty_on_plate->setOpacity(255);
         patty_on_plate->setPosition(at(kPattyHome[0], kPattyHome[1]));
         patty_dragged = false;
-        return;
+        return hintAgain();
     }
     for (const Filling& f : kFillings) {
         if (this->*f.dragged && !(this->*f.done)) {
+            if (overBurger)
+                return landFilling(f);
             auto& piece = this->*f.piece;
             piece->setPosition(at(f.start[0], f.start[1]));
             piece->setScale(widthRatio * kPiece, heightRatio * kPiece);
             piece->setOpacity(0);
             this->*f.dragged = false;
-            return;
+            return hintAgain();
         }
     }
     if (top_dragged && !burger_finished) {
+        if (overBurger)
+            return finishBurger();
         top_aside->setPosition(at(kTopAside[0], kTopAside[1]));
         top_dragged = false;
+        hintAgain();
     }
 }
 
@@ -330,8 +371,52 @@ void Phase2_Burger_View1::park() {
 }
 
 // The caller parks the hand first: a new hint never stops the one that runs.
+// The hand, where its sweep starts, covers what it shows the way for: a child takes the
+// thing from under it, or where its fingertip points.
+bool Phase2_Burger_View1::startsUnderTheHand(const Hint& h, const kk::Touch& touch) const {
+    const kk::Vec2 off = touch.location - at(h.from[0], h.from[1]);
+    return std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
+           std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
+}
+
 void Phase2_Burger_View1::hint(const Hint& h) {
     const kk::Vec2 from = at(h.from[0], h.from[1]);
     hand->setPosition(from);
     hand->runAction(handSweep(from, at(h.to[0], h.to[1]), 0));
+}
+
+void Phase2_Burger_View1::pointAtNext() {
+    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setRotation(0);
+    hand->runAction(handPulseShown());
+}
+
+// The hint of the step the burger is on; every item waits at its own place between drags.
+bool Phase2_Burger_View1::showStepHint() {
+    const Hint* next = nullptr;
+    if (!bun_on_plate)
+        next = &kToBun;
+    else if (!bun_sliced)
+        next = &kToKnife;
+    else if (!top_set_aside)
+        next = &kToTopHalf;
+    else if (!patty_on_burger)
+        next = &kToPatty;
+    else if (!onion_on_burger)
+        next = &kToOnion;
+    else if (!tomato_on_burger)
+        next = &kToTomato;
+    else if (!cabbage_on_burger)
+        next = &kToCabbage;
+    else if (!cheese_on_burger)
+        next = &kToCheese;
+    else if (!burger_finished)
+        next = &kToTop;
+    park();
+    hand->setRotation(0);
+    if (next)
+        hint(*next);
+    else
+        pointAtNext();
+    return true;
 }

@@ -44,12 +44,22 @@ protected:
     bool onTouchBegan(const kk::Touch& touch) override;
     void onTouchMoved(const kk::Touch& touch) override;
     void onTouchEnded(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     // The first test that passes does its work; true when one did.
     bool takeItem(const kk::Touch& touch);
     void dragFilling(const Filling& f, const kk::Touch& touch);
+    // Each item's arrival: what it shows and the hint for the next.
+    void landBun();
+    void slice();
+    void setTopAside();
+    void landPatty();
+    void landFilling(const Filling& f);
+    void finishBurger();
     void hint(const Hint& h);
+    bool startsUnderTheHand(const Hint& h, const kk::Touch& touch) const;
+    void pointAtNext();
     void park();
     bool touches(const kk::Ref<kk::Sprite>& a, const kk::Ref<kk::Sprite>& b) const {
         return a->boundingBox().intersectsRect(b->boundingBox());

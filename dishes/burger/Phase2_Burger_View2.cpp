@@ -1,5 +1,6 @@
 #include "dishes/burger/Phase2_Burger_View2.h"
 
+#include "app/scene_helpers.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st16;
@@ -24,6 +25,8 @@ constexpr Placed kBurger[] = {
     {"phase2_top_burger.png", 529, 391},
 };
 constexpr int kUnlocks = 3;  // the tikki
+// Under next, as on the other scenes of the burger.
+constexpr float kHandAtNext[2] = {980, 546};
 
 }  // namespace
 
@@ -34,5 +37,14 @@ bool Phase2_Burger_View2::init() {
     addTitle("Phase2_burger_conclusion.png", 543, 600);
     addNextButton();
     st16 = addOpenPanel();
+    return true;
+}
+
+bool Phase2_Burger_View2::showStepHint() {
+    if (!hand)
+        hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
+    hand->stopAllActions();
+    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->runAction(handPulseShown());
     return true;
 }

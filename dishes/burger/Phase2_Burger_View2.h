@@ -8,6 +8,12 @@
 class Phase2_Burger_View2 : public Screen<Phase2_Burger_View2, DishConclusion> {
 public:
     bool init() override;
+
+    // Made the first time a child has waited without going on: it pulses under next.
+    kk::Ref<kk::Sprite> hand;
+
+protected:
+    bool showStepHint() override;
 };
 
 // The conclusion's panel last built, for anyone outside; it never keeps one alive.

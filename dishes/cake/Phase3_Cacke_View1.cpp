@@ -204,6 +204,7 @@ bool Phase3_Cacke_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase3_Cacke_View1::onTouchBegan(const kk::Touch& touch) {
+    m_eggStepAtTouch = eggStep();
     // What the hand shows answers where it is drawn and where the fingertip points.
     const Ingredient* open = openIngredient();
     if (open && claims(*open, touch)) {
@@ -250,8 +251,9 @@ void Phase3_Cacke_View1::onTouchEnded(const kk::Touch& touch) {
             }
         }
     }
-    // A miss, a crack or a touch that hid the hand: the step's hint at once.
-    if (m_hand.away())
+    // A miss, a crack or a touch that hid the hand: the step's hint at once; so also
+    // when an egg was cracked or held over the bowl while the hand went on with its way.
+    if (m_hand.away() || eggStep() != m_eggStepAtTouch)
         hintAgain();
 }
 

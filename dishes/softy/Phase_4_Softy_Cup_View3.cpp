@@ -221,6 +221,7 @@ bool Phase_4_Softy_Cup_View3::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase_4_Softy_Cup_View3::onTouchBegan(const kk::Touch& touch) {
+    m_eggStepAtTouch = eggStep();
     if (reach(next_button, touch) && next_button->opacity() == 255) {
         hub->tap_sound();
         m_hand.park(kAway);
@@ -272,8 +273,9 @@ void Phase_4_Softy_Cup_View3::onTouchEnded(const kk::Touch& touch) {
     }
     if (!released)
         eggTouchEnded(touch);
-    // A miss, a crack or a touch that hid the hand: the step's hint at once.
-    if (m_hand.away())
+    // A miss, a crack or a touch that hid the hand: the step's hint at once; so also
+    // when an egg was cracked or held over the bowl while the hand went on with its way.
+    if (m_hand.away() || eggStep() != m_eggStepAtTouch)
         hintAgain();
 }
 

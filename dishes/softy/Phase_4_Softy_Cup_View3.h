@@ -69,6 +69,7 @@ protected:
     bool showStepHint() override;
 
 private:
+    int m_eggStepAtTouch = 0;  // eggStep() when the touch going on began
     // The ingredient that is next (open and not poured yet), or null.
     const Ingredient* openIngredient() const;
     bool overBowl(const kk::Touch& touch, float margin) const;

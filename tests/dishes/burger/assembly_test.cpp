@@ -139,8 +139,11 @@ TEST_F(AssemblyTest, ItemsLandOnOverlapAndGoBackWhenLetGo) {
             EXPECT_EQ((a.*it.follows)->opacity(), 0);
             EXPECT_FLOAT_EQ((a.*it.follows)->scaleX(), 0.3f);
         }
-        // The hand stays parked until something lands.
-        EXPECT_TRUE(near(a.hand->position(), kParked));
+        // The hand shows the same step again at once.
+        const kk::Vec2 again = i == 0 ? kk::Vec2{149, 184}
+                                      : kk::Vec2{kItems[i - 1].nextHint[0], kItems[i - 1].nextHint[1]};
+        EXPECT_TRUE(near(a.hand->position(), pt(again.x, again.y)));
+        EXPECT_GT(a.hand->numberOfRunningActions(), 0u);
 
         down(g.from[0], g.from[1]);
         if (isFilling(i)) {
@@ -186,31 +189,31 @@ TEST_F(AssemblyTest, ThePiecesShowAsTheyLand) {
     EXPECT_EQ(a.top_half->localZOrder(), 100);
 }
 
-// Once landed, the transparent bun still answers first: inside its box the top half cannot
-// be taken, and the tap parks the hand; beside it the top half can.
-TEST_F(AssemblyTest, TheLandedBunShadowsTheTopHalf) {
+// Once landed, the transparent bun takes no touch: inside its old box the top half is taken
+// as drawn, and elsewhere in it nothing answers and the hand keeps pointing. (Its box used
+// to answer first, click and park the hand for good.)
+TEST_F(AssemblyTest, TheLandedBunTakesNoTouch) {
     reach(2);
     Assembly& a = *assembly;
     const kk::Rect bun = a.whole_bun->boundingBox();
     const kk::Rect half = a.top_half->boundingBox();
+    const kk::Vec2 outside = design({bun.minX() + 5, bun.minY() + 5});
+    ASSERT_FALSE(half.containsPoint(pt(outside.x, outside.y)));
+    ASSERT_GT(a.hand->numberOfRunningActions(), 0u);
+    const int clicks = effects(kClick);
+    tap(outside.x, outside.y);
+    EXPECT_EQ(effects(kClick), clicks);
+    EXPECT_GT(a.hand->numberOfRunningActions(), 0u);
+    EXPECT_FALSE(near(a.hand->position(), kParked));
+
     const kk::Vec2 both = design({bun.maxX() - 5, half.midY()});
     ASSERT_TRUE(half.containsPoint(pt(both.x, both.y)));
-    const int clicks = effects(kClick);
     down(both.x, both.y);
     EXPECT_EQ(effects(kClick), clicks + 1);
-    EXPECT_FALSE(a.top_half_dragged);
-    EXPECT_TRUE(near(a.hand->position(), kParked));
-    EXPECT_EQ(a.hand->numberOfRunningActions(), 0u);
-    move(145, 184);
-    up(145, 184);
-    EXPECT_FALSE(a.top_set_aside);
-    // The bun stays where it landed.
-    EXPECT_TRUE(near(a.whole_bun->position(), {bun.midX(), bun.midY()}));
-
-    const kk::Vec2 beside = design({bun.maxX() + 20, half.midY()});
-    down(beside.x, beside.y);
     EXPECT_TRUE(a.top_half_dragged);
     EXPECT_EQ(a.top_half->localZOrder(), 100);
+    // The bun stays where it landed.
+    EXPECT_TRUE(near(a.whole_bun->position(), {bun.midX(), bun.midY()}));
 }
 
 TEST_F(AssemblyTest, TheKnifeIsSilentOnceTheBunIsSliced) {
@@ -264,7 +267,8 @@ TEST_F(AssemblyTest, SlicingSoundsOnlyWithBothLines) {
 }
 
 // The top half lands when it touches the upper plate, and is laid on the lower one; carried
-// straight to the lower plate it never lands.
+// round the upper plate straight to the lower one, it lands when let go there (where the
+// hand's way ends), and not before.
 TEST_F(AssemblyTest, TheTopHalfLandsOnTheUpperPlateButLiesOnTheLower) {
     reach(2);
     Assembly& a = *assembly;
@@ -274,17 +278,21 @@ TEST_F(AssemblyTest, TheTopHalfLandsOnTheUpperPlateButLiesOnTheLower) {
     move(149, 189);
     EXPECT_FALSE(a.top_set_aside);
     up(149, 189);
-    EXPECT_TRUE(near(a.top_half->position(), pt(524, 286)));
+    EXPECT_TRUE(a.top_set_aside);
+    EXPECT_TRUE(near(a.top_aside->position(), pt(149, 189)));
 
+    freshAssembly();
+    reach(2);
+    Assembly& b = *assembly;
     down(535, 323);
     move(400, 350);
     move(300, 380);
-    EXPECT_TRUE(a.top_set_aside);
-    EXPECT_TRUE(near(a.top_aside->position(), pt(149, 189)));
-    EXPECT_EQ(a.top_aside->opacity(), 255);
-    EXPECT_FLOAT_EQ(a.top_half->scaleX(), 0);
+    EXPECT_TRUE(b.top_set_aside);
+    EXPECT_TRUE(near(b.top_aside->position(), pt(149, 189)));
+    EXPECT_EQ(b.top_aside->opacity(), 255);
+    EXPECT_FLOAT_EQ(b.top_half->scaleX(), 0);
     move(149, 380);
-    EXPECT_TRUE(near(a.top_aside->position(), pt(149, 189)));
+    EXPECT_TRUE(near(b.top_aside->position(), pt(149, 189)));
 }
 
 TEST_F(AssemblyTest, NextOnlyWhenTheBurgerIsWholeThenTheConclusion) {

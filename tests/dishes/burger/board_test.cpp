@@ -49,7 +49,7 @@ TEST_F(BoardTest, EachThingAnswersOnlyInItsTurn) {
 }
 
 // A carried vegetable lands on the move that brings it onto the board probe; lifted before
-// that, it is lost off the screen and the bowl answers again.
+// that and away from the board, it is lost off the screen and the bowl answers again.
 TEST_F(BoardTest, CarriedVegetableLandsOnOverlapOrIsLostWhenLifted) {
     struct Case {
         const char* name;
@@ -82,13 +82,13 @@ TEST_F(BoardTest, CarriedVegetableLandsOnOverlapOrIsLostWhenLifted) {
         if (c.carried == &Board::tomato_carried)
             finishOnion();
         Board& b = *board;
-        // Lifted halfway: lost.
+        // Lifted just below the shelf: lost. (Lower down, over the board, it lands.)
         down(c.home[0], c.home[1]);
         ASSERT_TRUE(b.*c.carried);
         auto lost = b.*c.piece;
-        move(c.home[0], 500);
-        EXPECT_TRUE(near(lost->position(), pt(c.home[0], 500)));
-        up(c.home[0], 500);
+        move(c.home[0], 600);
+        EXPECT_TRUE(near(lost->position(), pt(c.home[0], 600)));
+        up(c.home[0], 600);
         EXPECT_FALSE(b.*c.carried);
         EXPECT_FALSE(b.*c.taken);
         EXPECT_LT(lost->position().x, -1000);
@@ -196,16 +196,17 @@ TEST_F(BoardTest, OneCountPerCutAndNoCutWhileOneShows) {
     seconds(0.45f);
     EXPECT_FALSE(board->knife.cut_running);
     EXPECT_FALSE(board->knife.knife_on_line);
-    // The knife is free again: a tap where it lies does not cut, and the knife, lifted off
-    // the line, goes back to rest.
+    // The knife is free again and lies across the line's new place: a tap on it cuts there
+    // (it used to send the knife home, silently).
+    EXPECT_TRUE(board->knife.knife_held);
     tapKnife();
-    EXPECT_EQ(board->onion_cut_count, 1);
-    EXPECT_FALSE(board->knife.knife_held);
-    seconds(0.4f);
-    cut();
     EXPECT_EQ(board->onion_cut_count, 2);
+    EXPECT_TRUE(board->knife.knife_held);
+    seconds(1.05f);
+    cut();
+    EXPECT_EQ(board->onion_cut_count, 3);
     EXPECT_EQ(board->tomato_cut_count, 0);
-    EXPECT_EQ(effects(kCut), 2);
+    EXPECT_EQ(effects(kCut), 3);
 }
 
 // The chop and the result of every cut of both vegetables.

@@ -2,6 +2,7 @@
 // Touches and positions are design points.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,60 @@ namespace burger_test {
 
 using game_test::near;
 
+// What the pointing hand shows, read from the screen as a child sees it: where its fingertip
+// points (design points), and for a sweep where it starts and where it ends.
+struct HandHint {
+    bool shown = false;
+    bool sweep = false;
+    kk::Vec2 from, to;  // a pulse points at `from`
+    float waited = 0;   // seconds before the hand showed
+};
+
 class BurgerTest : public game_test::GameTest {
 protected:
+    bool handShows(const kk::Ref<kk::Sprite>& hand) const {
+        const kk::Vec2 p = design(hand->position());
+        return hand->isVisible() && hand->opacity() > 0 && p.x > 0 && p.x < 1024 && p.y > 0 &&
+               p.y < 768;
+    }
+    // The fingertip: 50 units above the middle of the upright hand, turned with it
+    // (clockwise, 0 points up).
+    kk::Vec2 fingertip(const kk::Ref<kk::Sprite>& hand) const {
+        const kk::Vec2 p = design(hand->position());
+        const float r = hand->rotation() * 3.14159265f / 180;
+        return {p.x + 50 * std::sin(r), p.y + 50 * std::cos(r)};
+    }
+    // Waits up to `within` seconds for the hand, then watches it: a hand that moves or hides
+    // sweeps, and is followed through one whole way, from where it shows to where it hides.
+    HandHint readHand(const kk::Ref<kk::Sprite>& hand, float within = 5) {
+        HandHint h;
+        const int perSecond = static_cast<int>(1 / director().animationInterval() + 0.5);
+        int f = 0;
+        for (; f < within * perSecond && !handShows(hand); ++f) frames(1);
+        if (!handShows(hand))
+            return h;
+        h.shown = true;
+        h.waited = static_cast<float>(f) / perSecond;
+        const kk::Vec2 first = fingertip(hand);
+        for (int k = 0; k < perSecond * 6 / 5 && !h.sweep; ++k) {
+            frames(1);
+            const kk::Vec2 now = fingertip(hand);
+            h.sweep = !handShows(hand) || std::abs(now.x - first.x) + std::abs(now.y - first.y) > 5;
+        }
+        if (!h.sweep) {
+            h.from = fingertip(hand);
+            return h;
+        }
+        for (int k = 0; k < perSecond * 3 && handShows(hand); ++k) frames(1);
+        for (int k = 0; k < perSecond * 3 && !handShows(hand); ++k) frames(1);
+        h.from = fingertip(hand);
+        for (int k = 0; k < perSecond * 3 && handShows(hand); ++k) {
+            h.to = fingertip(hand);
+            frames(1);
+        }
+        return h;
+    }
+
     template <class T>
     kk::Ref<T> running() const {
         kk::Scene* s = director().runningScene();

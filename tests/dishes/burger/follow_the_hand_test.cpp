@@ -17,7 +17,7 @@ using Assembly = Phase2_Burger_View1;
 
 enum class Gesture {
     ToHand,    // drag from the middle of `from` to where the hand's sweep ends
-    ToLine,    // drag the knife from its middle to the guide line (no hint between cuts)
+    ToLine,    // drag the knife from its middle to the guide line
     TapKnife,  // tap the knife in hand where it stopped, and let the cut show
 };
 

@@ -79,6 +79,26 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
              tap(kEggSpot.x, kEggSpot.y);
          },
          [](const View1& v) { return v.egg_pouring && v.egg_index == 1; }},
+        {"the third egg knocked and carried to the rim while its way shows, then the hand's tap", 2,
+         [this] {
+             for (int egg = 1; egg <= 2; ++egg) {
+                 followTheSweep();
+                 followTheSweep();
+                 tapTheFingertip();
+                 seconds(3);
+             }
+             ASSERT_EQ(batter->egg_index, 3);
+             for (int k = 0; k < 600 && !handOnScreen(*batter->hint_hand); ++k)
+                 frames(1);
+             const kk::Vec2 egg = design(batter->eggs[3]->position());
+             drag(egg.x, egg.y, kRim.x, kRim.y);
+             drag(egg.x, egg.y, kRim.x, kRim.y);
+             ASSERT_TRUE(handOnScreen(hand()) || handOnScreen(*batter->hint_hand));
+             const kk::Sprite& shown = handOnScreen(*batter->hint_hand) ? *batter->hint_hand : hand();
+             const kk::Vec2 tip = fingertipOf(shown);
+             tap(tip.x, tip.y);
+         },
+         [](const View1& v) { return v.egg_pouring; }},
         {"a tap on the sugar's fingertip", 3, tapsItsFingertip(),
          [](const View1& v) { return v.suger_picked; }},
         {"sugar dropped in the middle of the bowl", 3, dropInTheBowl(kSugarHome),
