@@ -103,6 +103,7 @@ void Monkey::begin() {
     m_streak.clear();
     m_last = {};
     m_before.clear();
+    m_childRun = m_childMoved = false;
     frame();
 }
 
@@ -183,13 +184,19 @@ void Monkey::oneEvent(bool counted) {
         const bool changed = name != m_before;
         if (m_aim > 0)
             m_streak.after(m_last, changed);
-        if (m_childMoved)
+        if (m_childMoved) {
             m_child.outcome(m_childMove, changed);
+            // While the child's moves get somewhere, the monkey goes on with them: a dish
+            // is a long run of steps that a stray touch between them can undo.
+            m_childRun = changed || (m_childRun && m_childMove.kind == ChildMove::Wait);
+        }
         m_before = name;
     }
     m_last = {};
     m_childMoved = false;
-    if (scene && m_streak.active() && m_dice.below(4) != 0 && again(m_streak.move()))
+    if (scene && m_childRun)
+        childEvent();
+    else if (scene && m_streak.active() && m_dice.below(4) != 0 && again(m_streak.move()))
         m_streak.repeated();
     else if (scene && m_dice.below(100) < m_aim)
         m_dice.below(3) == 0 ? aimedEvent() : childEvent();
@@ -235,7 +242,8 @@ void Monkey::childEvent() {
     else if (m.kind == ChildMove::Drag)
         drag(m.from, m.to, m.seconds);
     // A short look at what the move did (the child waits longer).
-    const float wait = m.kind == ChildMove::Wait ? std::min(m.seconds, 1.0f) : m_dice.between(0.1f, 0.5f);
+    const float wait =
+        m.kind == ChildMove::Wait ? std::min(m.seconds, 1.0f) : m_dice.between(0.1f, 0.5f);
     if (tracing() && m.kind == ChildMove::Wait)
         note("\"do\":\"wait\",\"seconds\":" + Trace::number(wait));
     frames(std::max(1, framesFor(wait)));

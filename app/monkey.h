@@ -62,9 +62,10 @@ public:
         std::function<void(const std::string& fields)> note;
     };
     // A leg finds nothing new for this many events: time to go back.
-    static constexpr long kLegLength = 60;
-    // Events played again on the way back, at most this share of the events sent.
-    static constexpr double kMostReplayed = 0.5;
+    static constexpr long kLegLength = 300;
+    // Events played again on the way back, at most this share of the events sent (they
+    // cost the time of the events they are).
+    static constexpr double kMostReplayed = 0.1;
     // Between its events the aiming monkey looks at the pictures every so many frames, to
     // tell what pulses (the hands it follows every frame).
     static constexpr int kSeeEvery = 8;
@@ -135,6 +136,7 @@ private:
     std::string m_before;     // the place before the event just sent
     ChildMove m_childMove;    // the child's move just sent, if it was one
     bool m_childMoved = false;
+    bool m_childRun = false;  // the child's moves are getting somewhere
     bool m_quiet = false;  // going back
 
     MonkeyPlaces m_places;
