@@ -121,11 +121,14 @@ void Trace::write(const char* ev, const std::string& fields, double t) {
 }
 
 void Trace::flushFolded() {
-    if (m_folded == 0 || !m_out || m_sealed)
+    if (!m_out || m_sealed) {
+        m_folds.clear();
         return;
-    write("log_again", "\"times\":" + std::to_string(m_folded) + "," + m_foldedFields,
-          m_foldedTime);
-    m_folded = 0;
+    }
+    for (const Fold& f : m_folds)
+        if (f.times > 0)
+            write("log_again", "\"times\":" + std::to_string(f.times) + "," + f.last, f.t);
+    m_folds.clear();
 }
 
 namespace {
@@ -144,18 +147,20 @@ void Trace::event(const char* ev, const std::string& fields) {
     if (!m_out || m_sealed || m_muted)
         return;
     if (m_fold && std::strcmp(ev, "log") == 0) {
+        // A few kinds of line at most are folded between two other events.
+        constexpr size_t kMostFolds = 8;
         std::string shape = withoutNumbers(fields);
-        if (shape == m_logShape) {
-            ++m_folded;
-            m_foldedFields = fields;
-            m_foldedTime = m_time;
-            return;
-        }
-        flushFolded();
-        m_logShape = std::move(shape);
+        for (Fold& f : m_folds)
+            if (f.shape == shape) {
+                ++f.times;
+                f.last = fields;
+                f.t = m_time;
+                return;
+            }
+        if (m_folds.size() < kMostFolds)
+            m_folds.push_back({std::move(shape), "", 0, 0});
     } else {
         flushFolded();
-        m_logShape.clear();
     }
     write(ev, fields, m_time);
 }

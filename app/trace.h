@@ -25,9 +25,10 @@ public:
     // check after it tells every variable that changed meanwhile.
     void setMuted(bool on) { m_muted = on; }
     bool muted() const { return m_muted; }
-    // Log lines that differ from the one just before only in their numbers (a finger's
-    // every position on its way) are counted, not written: one "log_again" line follows
-    // with how many there were and the last of them.
+    // Log lines that differ only in their numbers from one written since the last event
+    // that is not a log line (a finger's every position on its way) are counted, not
+    // written: before the next other event, one "log_again" line for each says how many
+    // there were and gives the last of them.
     void foldRepeatedLogs(bool on) { m_fold = on; }
     // Writes every variable now, then only changes on each later call of checkVariables.
     void dumpVariables();
@@ -55,9 +56,12 @@ private:
     bool m_fold = false;
     double m_time = 0;
     std::vector<int> m_last;
-    // The log line last written, its numbers left out, and the repeats of it not written.
-    std::string m_logShape;
-    std::string m_foldedFields;
-    long m_folded = 0;
-    double m_foldedTime = 0;
+    // The log lines written since the last other event, their numbers left out, and the
+    // repeats of each not written.
+    struct Fold {
+        std::string shape, last;
+        long times = 0;
+        double t = 0;
+    };
+    std::vector<Fold> m_folds;
 };
