@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The web build's figures, measured in one run in Debian's Chromium (headless, software
-// rendering): the time from load to the first whole frame of the home screen against the
-// desktop build's cold start to the same frame, the frame time on the busiest screen
+// rendering): the time from load to the first whole frame of the home screen, from the
+// server and from the page's offline cache, against the desktop build's cold start to the
+// same frame, the frame time on the busiest screen
 // (from the page's own performance.now()), and what a player downloads, compressed as a
 // static server sends it.
 //   web_bench.js SITE_DIR DESKTOP_GAME
@@ -41,18 +42,32 @@ function desktopStart() {
   return times;
 }
 
-// Load to the first frame with every picture of the home screen, with nothing cached.
+// Load to the first frame with every picture of the home screen, from the server with
+// nothing cached, and from the page's own offline cache (its service worker; the browser's
+// HTTP cache stays off), taken in turns in the same browser once a first visit has filled
+// the offline cache, so that neither meets a colder browser than the other.
 async function firstFrames(chrome, origin) {
-  const times = [];
-  for (let i = 0; i < RUNS; ++i) {
+  const first = await openPage(chrome.port, 1024, 768);
+  await first.load(origin + '/?test');
+  await first.waitFor('navigator.serviceWorker.controller !== null', 'the offline cache to take the page', 60);
+  await first.close();
+  const once = async offline => {
     const page = await openPage(chrome.port, 1024, 768);
     await page.client.Network.setCacheDisabled({ cacheDisabled: true });
-    await page.client.Network.setBypassServiceWorker({ bypass: true });
+    await page.client.Network.setBypassServiceWorker({ bypass: !offline });
     await page.load(origin + '/?test');
-    times.push(await page.evaluate('kkTest.firstFrameMs()'));
+    const served = await page.evaluate('navigator.serviceWorker.controller !== null');
+    if (served !== offline) throw new Error(`the page was ${served ? '' : 'not '}served from its offline cache`);
+    const ms = await page.evaluate('kkTest.firstFrameMs()');
     await page.close();
+    return ms;
+  };
+  const server = [], cached = [];
+  for (let i = 0; i < RUNS; ++i) {
+    server.push(await once(false));
+    cached.push(await once(true));
   }
-  return times;
+  return { server, cached };
 }
 
 // Every screen drawn at every frame for a while; the busiest is the one that draws the most
@@ -117,12 +132,16 @@ async function main() {
   const server = await serve(site);
   const chrome = await launch();
   try {
-    const first = await firstFrames(chrome, server.origin);
+    const { server: first, cached } = await firstFrames(chrome, server.origin);
     const frames = await frameTimes(chrome, server.origin);
     const size = downloadSize();
-    const d = median(desktop), f = median(first);
-    console.log(`first frame of the home screen: page ${ms(f)} (median of ${RUNS}; ${first.map(ms).join(', ')}), ` +
-      `desktop cold start ${ms(d)}: ${(f / d).toFixed(2)}x (goal 1.5x)`);
+    const d = median(desktop), f = median(first), c = median(cached);
+    console.log(`desktop cold start to the first frame of the home screen: ${ms(d)} (median of ${RUNS}; ` +
+      `${desktop.map(ms).join(', ')})`);
+    console.log(`first frame of the home screen from the server: ${ms(f)} (median of ${RUNS}; ` +
+      `${first.map(ms).join(', ')}): ${(f / d).toFixed(2)}x the desktop's (goal 1.5x)`);
+    console.log(`first frame from the offline cache: ${ms(c)} (median of ${RUNS}; ${cached.map(ms).join(', ')}): ` +
+      `${(c / d).toFixed(2)}x the desktop's (goal 1.5x), ${(c / f).toFixed(2)}x the server's (goal 1.1x)`);
     const work = frames.work.slice().sort((a, b) => a - b);
     const p95 = work[Math.floor(work.length * 0.95)] || 0;
     console.log(`busiest screen ${frames.screen} (${frames.items} pictures, every frame drawn): ` +

@@ -197,6 +197,13 @@ void Director::collectDrawItems(std::vector<DrawItem>& out) const {
     if (m_running) kk::collectDrawItems(*m_running, out);
 }
 
+const Scene* Director::shownScene() const {
+    if (m_fade.to)
+        return static_cast<float>(m_fade.elapsed) >= m_fade.duration / 2 ? m_fade.to.get()
+                                                                          : m_fade.from.get();
+    return m_running.get();
+}
+
 bool Director::inRunningScene(Node* node) const {
     return m_running && node && node->root() == m_running.get();
 }

@@ -83,6 +83,8 @@ public:
     double time() const { return m_time; }
     unsigned long frames() const { return m_frames; }
     void collectDrawItems(std::vector<DrawItem>& out) const;
+    // The scene collectDrawItems shows: during a fade the one leaving, then the one coming.
+    const Scene* shownScene() const;
 
     // Input, in screen points.
     void touchBegan(int id, Vec2 p);

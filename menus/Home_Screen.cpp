@@ -2,6 +2,7 @@
 
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
+#include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 
 namespace {
@@ -37,6 +38,10 @@ bool Home_Screen::init() {
     play_button = button("play.png", 509, 260);
     more_button = button("mainmore.png", 510, 134);
     sound_button = button("sound.png", 57, 134);
+    // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
+    hand = addPicture("hand.png", 509, 210);
+    hand->runAction(handPulse());
+    hand->setVisible(false);
 
     auto& audio = kk::Director::instance().audio();
     if (sound == 1) {
@@ -64,8 +69,13 @@ void Home_Screen::Sound_Method() {
     }
 }
 
+bool Home_Screen::showStepHint() {
+    hand->setVisible(true);
+    return true;
+}
+
 bool Home_Screen::onTouchBegan(const kk::Touch& touch) {
-    if (hit(play_button, touch)) {
+    if (reach(play_button, touch)) {
         tap_sound();
         play_button->runAction(kk::sequence(kk::rotateBy(0.5f, 360)));
         fadeToScene(makeScreen("Level_Screen"));

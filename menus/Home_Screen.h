@@ -12,7 +12,10 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    // A child who cannot read and has not found play gets a hand under it.
+    bool showStepHint() override;
 
 private:
     kk::Ref<kk::Sprite> play_button, sound_button, more_button;
+    kk::Ref<kk::Sprite> hand;
 };

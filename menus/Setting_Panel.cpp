@@ -6,6 +6,7 @@
 
 namespace {
 constexpr float kMenuX = 81, kGatheredY = 606;
+constexpr float kGatherAfter = 5;  // seconds without a tap on the panel
 constexpr float kHomeY = 525, kSoundY = 436, kRefreshY = 358;
 }  // namespace
 
@@ -59,6 +60,23 @@ void Setting_Panel::Hide_Setting_Panel() {
     moveMenus(kGatheredY, kGatheredY, kGatheredY);
     is_panel_closed = true;
     is_panel_open = false;
+    m_openedByChild = false;
+}
+
+void Setting_Panel::gatherWhenUnused() {
+    scheduleOnce(
+        [this](float) {
+            if (m_openedByChild && is_panel_open)
+                Hide_Setting_Panel();
+        },
+        kGatherAfter, "gather");
+}
+
+bool Setting_Panel::onTouchBegan(const kk::Touch&) {
+    // A touch on a button never gets here: the button takes it alone.
+    if (m_openedByChild && is_panel_open)
+        Hide_Setting_Panel();
+    return true;
 }
 
 void Setting_Panel::showSoundState(bool on) {
@@ -71,6 +89,8 @@ void Setting_Panel::menu_action() {
     if (is_panel_closed) {
         playEffect("Setting button.mp3");
         Show_Setting_Panel();
+        m_openedByChild = true;
+        gatherWhenUnused();
     } else {
         Hide_Setting_Panel();
     }
@@ -80,6 +100,8 @@ void Setting_Panel::Home_Method() { changeScene(makeScreen("Level_Screen")); }
 
 void Setting_Panel::Sound_Method() {
     if (!is_panel_open) return;
+    if (m_openedByChild)
+        gatherWhenUnused();
     playEffect("Selection button.mp3");
     if (sound == 1 || sound == 0) {
         sound = 1 - sound;

@@ -25,9 +25,18 @@ public:
     kk::Ref<kk::Menu> home_menu, sound_menu, refresh_menu, setting_menu;
     kk::Ref<kk::MenuItemImage> sound_button;
 
+protected:
+    // Laid out by the child's own tap on the gear, the buttons cover the first things on
+    // the counter (eggs, a knife): a touch anywhere else gathers them again.
+    bool onTouchBegan(const kk::Touch& touch) override;
+
 private:
     void moveMenus(float homeY, float soundY, float refreshY);
     // Music volume and both images of the sound button for sound on or off.
     void showSoundState(bool on);
     kk::Ref<kk::Menu> addButton(const char* picture, void (Setting_Panel::*method)(), int tag);
+    // After a while unused, buttons the child laid out gather by themselves.
+    void gatherWhenUnused();
+
+    bool m_openedByChild = false;
 };

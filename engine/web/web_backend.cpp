@@ -60,8 +60,12 @@ PageBackend* g_page = nullptr;
 
 class PageBackend : public Backend {
 public:
-    explicit PageBackend(Size points) : m_points(points) { g_page = this; }
+    PageBackend() : m_points(pageScreen()), m_shown(m_points) { g_page = this; }
     ~PageBackend() override { g_page = nullptr; }
+
+    // The screen a scene made now gets: the page's size, landscape whichever way it is held,
+    // kept between 4:3 and 16:9.
+    static Size pageScreen();
 
     Size screenSize() const override { return m_points; }
     Audio& audio() override { return m_audio; }
@@ -74,6 +78,9 @@ public:
 
     // Draws the last frame presented when it is new or the canvas needs it again.
     void flush();
+    // Takes up the page's size for the scenes made from now on; the scene shown keeps the
+    // size it was laid out for and is fitted into the page with bars until it is replaced.
+    void followPage() { m_points = pageScreen(); }
     void setHidden(bool hidden);
 
 private:
@@ -86,6 +93,7 @@ private:
     int pictureId(const std::string& picture);
 
     Size m_points;
+    Size m_shown;  // the size of the scene the last frame presented shows
     PageAudio m_audio;
     std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
     std::optional<Event> m_held;
@@ -134,7 +142,10 @@ void PageBackend::deliver(const Event& e, Director& director) {
     }
     float page[4];
     kk_js_page_size(page);
-    const Vec2 p = Viewport::fit(m_points, Size(page[0], page[1])).toGame(e.x, e.y, m_points);
+    // Touches reach the running scene only, in the points it was laid out in.
+    const Scene* running = director.runningScene();
+    const Size game = running ? running->contentSize() : m_points;
+    const Vec2 p = Viewport::fit(game, Size(page[0], page[1])).toGame(e.x, e.y, game);
     // One finger drives the game, as the desktop's mouse does: the first one down while
     // none drives. Another finger put down meanwhile never reaches the game, so a hand
     // resting on the screen cannot hold a scene's touch, and play goes on around it.
@@ -167,8 +178,16 @@ int PageBackend::pictureId(const std::string& picture) {
     return id;
 }
 
+Size PageBackend::pageScreen() {
+    float size[2];
+    kk_js_screen_size(size);
+    return screenShapeWithin(Size(size[0], size[1]));
+}
+
 void PageBackend::present(const std::vector<DrawItem>& items) {
     m_items = items;
+    const Scene* shown = Director::instance().shownScene();
+    m_shown = shown ? shown->contentSize() : m_points;
     m_hasNew = true;
 }
 
@@ -181,9 +200,12 @@ void PageBackend::flush() {
     m_drawnOnce = true;
     float page[4];
     kk_js_page_size(page);
-    const Viewport v = Viewport::fit(m_points, Size(page[2], page[3]));
+    Viewport v = Viewport::fit(m_shown, Size(page[2], page[3]));
+    // On whole device pixels, so the game's edge against the bars stays sharp.
+    v.left = std::round(v.left);
+    v.top = std::round(v.top);
     const float s = v.scale;
-    const float screenH = m_points.height;
+    const float screenH = m_shown.height;
     m_floats.clear();
     for (const DrawItem& item : m_items) {
         if (item.opacity <= 0)
@@ -262,6 +284,8 @@ void loopStep() {
     const int frames = paced ? kMostTestFramesAtOnce : framesDue(start);
     if (paced)
         g_last = 0;  // when the test lets go, the page's own pacing starts afresh
+    if (g_page)
+        g_page->followPage();
     for (int i = 0; i < frames && (!paced || kk_js_test_frame()); ++i) {
         // What the page heard since the last frame reaches the game before this frame
         // (as a replay's touch does), not at the end of it.
@@ -283,9 +307,7 @@ void loopStep() {
 }  // namespace
 
 std::unique_ptr<Backend> createPageBackend() {
-    float size[2];
-    kk_js_screen_size(size);
-    return std::make_unique<PageBackend>(Size(size[0], size[1]));
+    return std::make_unique<PageBackend>();
 }
 
 void runPageLoop(std::function<bool()> frame) {
@@ -293,6 +315,9 @@ void runPageLoop(std::function<bool()> frame) {
     g_last = 0;
     g_due = 0;
     emscripten_set_main_loop(loopStep, 0, false);
+    // The first frame at once rather than at the page's next animation frame: its pictures
+    // start to load sooner.
+    loopStep();
 }
 
 }  // namespace kk::web

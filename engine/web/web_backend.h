@@ -10,19 +10,21 @@
 
 namespace kk::web {
 
-// The page as a backend. The game's screen takes the page's size at the start, the longer
-// side as its width (a phone held upright starts in landscape all the same); later the
-// canvas follows the page and the screen is fitted into it with bars, as in the desktop's
-// window. Touches and the mouse are mapped back through the same fit; the first finger
+// The page as a backend. The game's screen takes the page's size, the longer side as its
+// width (a phone held upright starts in landscape all the same), kept between 4:3 and 16:9;
+// the canvas follows the page at every resize, and each scene is fitted into it with bars
+// at the size it was laid out for, so a scene made after the page changed takes the new
+// size. Touches and the mouse are mapped back through the same fit; the first finger
 // down (or the mouse) drives the game as touch 0 until it is lifted, and fingers put down
-// meanwhile are left out. Hiding the page is the background, Escape the back
-// key. One at a time: the page has one canvas.
+// meanwhile are left out. Hiding the page, or holding a phone upright, is the background;
+// Escape is the back key. One at a time: the page has one canvas.
 std::unique_ptr<Backend> createPageBackend();
 
 // Runs `frame` from the browser's animation frames, once per animation interval due (a
 // fast display does not speed the game up; a slow one catches up a few frames at most).
-// Returns at once; when `frame` returns false the loop stops and the page is told the game
-// has ended. A page opened for a test may pace the frames itself instead.
+// Runs the first frame at once, then returns; when `frame` returns false the loop stops and
+// the page is told the game has ended. A page opened for a test may pace the frames itself
+// instead.
 void runPageLoop(std::function<bool()> frame);
 
 }  // namespace kk::web

@@ -98,7 +98,13 @@ TEST_F(DirectorTest, FadeLastsItsDurationAndEntersAtTheEnd) {
         Director::instance().replaceSceneWithFade(seconds, second);
         first.reset();
         const int total = static_cast<int>(seconds * 60 + 0.5f);
-        frames(total - 1);
+        // The page fits the frame by the size of the scene it shows: the leaving one darkens,
+        // then the coming one brightens.
+        frames(total / 2 - 1);
+        EXPECT_EQ(Director::instance().shownScene(), firstAlive.lock().get());
+        frames(1);
+        EXPECT_EQ(Director::instance().shownScene(), second.get());
+        frames(total - total / 2 - 1);
         EXPECT_EQ(entered.size(), 1u) << "entered early";
         EXPECT_EQ(Director::instance().runningScene(), firstAlive.lock().get());
         EXPECT_NEAR(mover->position().x, 60 * (seconds - 1.0f / 60), 1e-2);  // still moving

@@ -144,14 +144,34 @@ TEST_F(HomeScreenTest, TapOutsideEveryButtonChangesNothing) {
     start("Home_Screen");
     AdBridge::calls().clear();
     audio.calls.clear();
-    for (const auto& p : {kk::Vec2(900, 400), kk::Vec2(20, 20), kk::Vec2(380, 260),
-                          kk::Vec2(509, 330), kk::Vec2(100, 134)})
+    // Play answers within a small finger's margin of its picture: these lie beyond it.
+    for (const auto& p : {kk::Vec2(900, 400), kk::Vec2(20, 20), kk::Vec2(370, 260),
+                          kk::Vec2(509, 340), kk::Vec2(100, 134)})
         tap(p.x, p.y);
     EXPECT_TRUE(audio.calls.empty());
     EXPECT_TRUE(AdBridge::calls().empty());
     EXPECT_EQ(sound, 1);
     EXPECT_FALSE(director().isChangingScene());
     EXPECT_EQ(runningName(), "Home_Screen");
+}
+
+// A child who has not found play after a while gets a hand under it, whose fingertip is
+// on it.
+TEST_F(HomeScreenTest, AWaitingChildIsShownPlay) {
+    start("Home_Screen");
+    kk::Sprite* hand = findPicture(*director().runningScene(), "hand.png");
+    ASSERT_TRUE(hand);
+    seconds(3.5f);
+    EXPECT_FALSE(hand->isVisible());
+    seconds(1.1f);
+    ASSERT_TRUE(hand->isVisible());
+    const kk::Vec2 tip = hand->position() + kk::Vec2{0, 50 * hand->scaleY()};
+    kk::Sprite* play = findPicture(*director().runningScene(), "play.png");
+    EXPECT_TRUE(play->boundingBox().containsPoint(tip));
+    director().touchBegan(0, tip);
+    director().touchEnded(0, tip);
+    frames(1);
+    EXPECT_TRUE(director().isChangingScene());
 }
 
 TEST_F(HomeScreenTest, PlayFadesToTheSelectionScreenInOneSecond) {

@@ -1,5 +1,6 @@
 // The settings panel in a host scene: laid out and gathered, the sound toggle, the restart
 // of each dish, the home button, and buttons that keep their touches from the host.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -259,6 +260,49 @@ TEST_F(SettingPanelTest, InTheSoftyHubTheRestartIsThePanelsAlone) {
     tap(kX, kRefresh);
     EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View");  // restarted, not the batter
     EXPECT_EQ(effects(kClick), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Laid out by the child, the buttons cover the first things on a dish's counter: they
+// gather again at a touch anywhere else or after five seconds unused; laid out by a dish
+// (the finished pizza or burger), they stay.
+TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAgain) {
+    struct Row {
+        const char* what;
+        bool byTheGear;
+        std::function<void()> then;
+        bool gathered;
+    };
+    const Row rows[] = {
+        {"a tap elsewhere", true, [this] { tap(500, 300); }, true},
+        {"five seconds unused", true, [this] { seconds(5.1f); }, true},
+        {"four seconds after the sound was switched", true,
+         [this] {
+             seconds(3);
+             tap(kX, kSound);
+             seconds(4);
+         },
+         false},
+        {"laid out by the dish, a tap elsewhere", false,
+         [this] {
+             tap(500, 300);
+             seconds(6);
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        build();
+        if (row.byTheGear)
+            layOut();
+        else
+            panel->Show_Setting_Panel();
+        row.then();
+        EXPECT_EQ(panel->is_panel_closed, row.gathered);
+    }
 }
 
 }  // namespace

@@ -40,9 +40,11 @@ async function serve(dir) {
 async function launch() {
   if (!fs.existsSync(CHROMIUM)) throw new Error('no browser at ' + CHROMIUM);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kk-chromium-'));
+  // The window is larger than any page the tests open: a touch beyond the window's edge
+  // reaches the page as one it may not cancel.
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--disable-default-apps', '--mute-audio', '--screen-info={1280x1024}', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
+    '--disable-default-apps', '--mute-audio', '--screen-info={1920x1080}', '--window-size=1920,1080', '--user-data-dir=' + profile, '--remote-debugging-port=0'];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = spawn(CHROMIUM, args.concat(['about:blank']), { stdio: ['ignore', 'ignore', 'pipe'] });
@@ -58,21 +60,33 @@ async function launch() {
 }
 
 // A page of the browser at `width` x `height` CSS pixels, `ratio` device pixels to each,
-// with touch. Everything it logs or requests is kept in `notes`.
-async function openPage(port, width, height, ratio = 1) {
+// with touch (a phone's or tablet's screen when `mobile`). Everything it logs or requests is
+// kept in `notes`: the browser's own warnings too, and every intervention it makes.
+async function openPage(port, width, height, ratio = 1, mobile = false) {
   const target = await CDP.New({ port, url: 'about:blank' });
   const client = await CDP({ port, target });
   const { Page, Runtime, Network, Emulation, Log } = client;
-  const notes = { console: [], errors: [], requests: [] };
+  const notes = { console: [], errors: [], warnings: [], reports: [], requests: [] };
   Runtime.consoleAPICalled(e => notes.console.push({
     type: e.type, text: e.args.map(a => (a.value !== undefined ? String(a.value) : a.description || '')).join(' '),
   }));
   Runtime.exceptionThrown(e => notes.errors.push(e.exceptionDetails.exception
     ? e.exceptionDetails.exception.description : e.exceptionDetails.text));
-  Log.entryAdded(e => { if (e.entry.level === 'error') notes.errors.push(e.entry.text + ' ' + (e.entry.url || '')); });
+  Log.entryAdded(e => {
+    const { level, source, text, url } = e.entry;
+    if (level === 'error') notes.errors.push(text + ' ' + (url || ''));
+    else if (level === 'warning' || source === 'intervention') notes.warnings.push(`${source} ${level}: ${text}`);
+  });
   Network.requestWillBeSent(e => notes.requests.push(e.request.url));
   await Promise.all([Page.enable(), Runtime.enable(), Network.enable(), Log.enable()]);
-  await Emulation.setDeviceMetricsOverride({ width, height, deviceScaleFactor: ratio, mobile: false, screenWidth: width, screenHeight: height });
+  const size = { width, height };
+  // Another screen for the page, as turning a phone or the browser's bar hiding gives.
+  async function resize(w, h, r = ratio, m = mobile) {
+    size.width = w;
+    size.height = h;
+    await Emulation.setDeviceMetricsOverride({ width: w, height: h, deviceScaleFactor: r, mobile: m, screenWidth: w, screenHeight: h });
+  }
+  await resize(width, height);
   await Emulation.setTouchEmulationEnabled({ enabled: true, maxTouchPoints: 5 });
 
   async function evaluate(expression) {
@@ -98,7 +112,7 @@ async function openPage(port, width, height, ratio = 1) {
   }
   // PNG bytes of what the page shows, one pixel per device pixel.
   async function screenshot() {
-    const shot = await Page.captureScreenshot({ format: 'png', clip: { x: 0, y: 0, width, height, scale: 1 } });
+    const shot = await Page.captureScreenshot({ format: 'png', clip: { x: 0, y: 0, width: size.width, height: size.height, scale: 1 } });
     return Buffer.from(shot.data, 'base64');
   }
   // Hides the page as leaving it for another window does (and shows it again).
@@ -109,8 +123,15 @@ async function openPage(port, width, height, ratio = 1) {
     if (hidden) await client.Browser.setWindowBounds({ windowId, bounds: { windowState: 'minimized' } });
     await waitFor(`document.hidden === ${hidden}`, hidden ? 'the page to hide' : 'the page to show');
   }
-  return { client, notes, evaluate, waitFor, load, screenshot, hide, width, height,
-    close: () => client.close() };
+  return { client, notes, evaluate, waitFor, load, screenshot, hide, resize,
+    get width() { return size.width; }, get height() { return size.height; },
+    // The browser's reports of the page are read before it goes.
+    close: async () => {
+      try {
+        notes.reports = await evaluate('typeof kkTest === "object" ? kkTest.reports() : []');
+      } catch (e) { /* a page that never loaded has none */ }
+      await client.close();
+    } };
 }
 
 module.exports = { serve, launch, openPage };

@@ -1,10 +1,12 @@
 #!/usr/bin/env node
 // The web build in a real browser (Debian's Chromium, headless), played by touch through
 // DevTools with a dish's walkthrough from tests/replays and held against the headless
-// desktop build playing the same script from the same frame: the screens reached, the
-// screenshots, the music and sounds in order, a resting second finger, the page hidden
-// and shown, a phone's size and the turn-me picture upright, offline play, and a console
-// and network with nothing wrong or foreign in them.
+// desktop build playing the same script from the same frame (the first once more on a
+// phone's shape): the screens reached, the screenshots, the music and sounds in order, a
+// resting second finger, the page hidden and shown, a phone's size (the game at 16:9
+// between bars) and a phone held upright (the turn-me picture, the game resting), a page
+// that grows after it loaded, offline play, and a console, the browser's reports and a
+// network with nothing wrong or foreign in them.
 //   browser_test.js SITE_DIR GAME REPLAYS_DIR WORK_DIR
 // KK_WEB_DISHES=all plays every dish's walkthrough (a pattern picks some); the softy's by
 // default.
@@ -54,9 +56,14 @@ function sounds(trace) {
 // anti-aliasing move single pixels a little; a missing or misplaced picture changes whole
 // blocks. A block is off when its pixels differ by more than 40 of 255 on average.
 const BLOCK = 16;
-function difference(actual, expectedFile, diffFile) {
-  const a = PNG.sync.read(actual);
+// `region` ({x, y, width, height} in device pixels) picks the part of the page's shot that
+// shows the game, when it has bars around it. On a screen whose points are not whole design
+// points the desktop's renderer puts each picture on whole pixels and the page does not:
+// there a pixel is held against the closest of the desktop's within one pixel of it.
+function difference(actual, expectedFile, diffFile, region = null) {
+  let a = PNG.sync.read(actual);
   const e = PNG.sync.read(fs.readFileSync(expectedFile));
+  if (region) a = crop(a, region);
   if (a.width !== e.width || a.height !== e.height) {
     return { off: 1, text: `size ${a.width}x${a.height}, expected ${e.width}x${e.height}` };
   }
@@ -66,8 +73,16 @@ function difference(actual, expectedFile, diffFile) {
   for (let y = 0; y < a.height; ++y) {
     for (let x = 0; x < a.width; ++x) {
       const i = (y * a.width + x) * 4;
-      const d = Math.max(Math.abs(a.data[i] - e.data[i]), Math.abs(a.data[i + 1] - e.data[i + 1]),
-        Math.abs(a.data[i + 2] - e.data[i + 2]));
+      let d = 255;
+      const slack = region ? 1 : 0;
+      for (let dy = -slack; dy <= slack; ++dy) {
+        for (let dx = -slack; dx <= slack; ++dx) {
+          const ex = Math.min(e.width - 1, Math.max(0, x + dx)), ey = Math.min(e.height - 1, Math.max(0, y + dy));
+          const j = (ey * e.width + ex) * 4;
+          d = Math.min(d, Math.max(Math.abs(a.data[i] - e.data[j]), Math.abs(a.data[i + 1] - e.data[j + 1]),
+            Math.abs(a.data[i + 2] - e.data[j + 2])));
+        }
+      }
       const b = Math.floor(y / BLOCK) * bw + Math.floor(x / BLOCK);
       sums[b] += d;
       counts[b]++;
@@ -86,32 +101,70 @@ function difference(actual, expectedFile, diffFile) {
     text: `${(100 * off / sums.length).toFixed(2)}% of blocks off, the worst by ${worst.toFixed(0)}` };
 }
 
+function crop(png, { x, y, width, height }) {
+  const out = new PNG({ width, height });
+  PNG.bitblt(png, out, x, y, width, height, 0, 0);
+  return out;
+}
+
+// The share of the shot outside `region` that is not the bars' colour (the kitchen's cream).
+const BARS = [0xff, 0xf4, 0xe0];
+function offBars(shot, region) {
+  const png = PNG.sync.read(shot);
+  let off = 0, all = 0;
+  for (let y = 0; y < png.height; ++y) {
+    for (let x = 0; x < png.width; ++x) {
+      if (x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height) continue;
+      const i = (y * png.width + x) * 4;
+      all++;
+      if (BARS.some((c, k) => Math.abs(png.data[i + k] - c) > 8)) off++;
+    }
+  }
+  return all ? off / all : 0;
+}
+
 // A screen held against its headless shot of the same frame: only the drawing differs
 // (the browser's scaling and anti-aliasing move edges by a pixel: 0.5% of the blocks at
 // most here, none by more than 80). A missing or misplaced picture of 100 x 100 pixels is
 // 1% of the blocks; a small one, the sound button, puts blocks 110 off.
 const MOST_OFF = 0.01;
 const WORST_BLOCK = 96;
-async function compareShot(page, name, refDir, outDir) {
+// With `region`, only that part of the page's shot is compared.
+async function compareShot(page, name, refDir, outDir, region = null) {
   const expected = path.join(refDir, name + '.png');
-  if (!check(fs.existsSync(expected), `no headless shot ${expected}`)) return;
+  if (!check(fs.existsSync(expected), `no headless shot ${expected}`)) return null;
   // A picture the screen shows for the first time may still be on its way.
   await page.waitFor('kkTest.drawnComplete()', 'every picture of ' + name);
   const actual = await page.screenshot();
   fs.writeFileSync(path.join(outDir, name + '.png'), actual);
-  const d = difference(actual, expected, path.join(outDir, name + '.diff.png'));
+  const d = difference(actual, expected, path.join(outDir, name + '.diff.png'), region);
   console.log(`  shot ${name}: ${d.text}`);
   check(d.off <= MOST_OFF && d.worst <= WORST_BLOCK,
     `shot ${name} differs from the headless one: ${d.text} (see ${outDir})`);
+  return actual;
 }
 
-async function walkthrough(chrome, origin, replay, first) {
-  const name = path.basename(replay, '.replay');
+// Where the page drew the game's screen, in device pixels, and the headless size that draws
+// the same picture.
+async function drawnRegion(page, ratio) {
+  const [x, y, width, height] = (await page.evaluate('kkTest.gameRect()')).map(v => Math.round(v * ratio));
+  return { x, y, width, height, size: `${width}x${height}` };
+}
+
+// On a `wide` page (a phone's shape, 19.5:9, at twice a phone's size in CSS pixels): the
+// game at 16:9 between bars at the sides, each screen held against the headless build at
+// the game's shape.
+async function walkthrough(chrome, origin, replay, first, wide = false) {
+  const name = path.basename(replay, '.replay') + (wide ? '_wide' : '');
   console.log(`${name}:`);
   const refDir = path.join(work, 'headless', name);
   const outDir = path.join(work, 'page', name);
   fs.mkdirSync(outDir, { recursive: true });
-  const page = await openPage(chrome.port, 1024, 768);
+  // One device pixel to each CSS pixel: the page's screen has as many points as the
+  // headless one it is held against (a pulse to an absolute scale looks bigger on a screen
+  // of fewer points), and enough of them that the desktop's software scaling rounds no
+  // picture a pixel astray.
+  const page = wide ? await openPage(chrome.port, 1688, 780, 1, false) : await openPage(chrome.port, 1024, 768);
   try {
     await page.load(origin + '/?test');
     // The page has run on its own since it loaded; the headless run starts from the same
@@ -120,13 +173,15 @@ async function walkthrough(chrome, origin, replay, first) {
     const ahead = await page.evaluate('kkTest.frames()');
     const script = path.join(work, name + '.replay');
     fs.writeFileSync(script, `wait ${ahead / 60}\n` + fs.readFileSync(replay, 'utf8'));
-    const reference = headless('1024x768', script, refDir);
+    const region = wide ? await drawnRegion(page, 1) : null;
+    if (wide) check(region.size === '1386x780', `${name}: the game is drawn at ${JSON.stringify(region)}`);
+    const reference = headless(wide ? region.size : '1024x768', script, refDir);
     const started = Date.now();
     try {
       // In the first, a second finger resting on the grass from the first drag on must not
       // get in the way of the one that plays.
-      await playReplay(page, parseReplay(replay), replay, shot => compareShot(page, shot, refDir, outDir),
-        { resting: first ? { x: 1014, y: 758 } : null });
+      await playReplay(page, parseReplay(replay), replay, shot => compareShot(page, shot, refDir, outDir, region),
+        { resting: first ? { x: page.width - 10, y: page.height - 10 } : null });
     } finally {
       // Beside the shots, for when something differs.
       fs.writeFileSync(path.join(outDir, 'trace.jsonl'),
@@ -203,32 +258,112 @@ async function hiding(chrome, origin) {
   }
 }
 
-// A phone on its side, two device pixels to each CSS pixel: the game is stretched to the
-// page as on the desktop at that size. Upright, the page shows the turn-me picture instead.
+// A phone on its side (844 x 390, three device pixels to each CSS pixel, wider than 16:9):
+// the game's screen is 693 x 390 points in the middle with plain bars at the sides, and a
+// tap lands where the play button is drawn (the phone's walkthrough holds each screen
+// against the headless build). Held upright, the page shows the turn-me picture and the
+// game rests as on a hidden page: no frames, no game time, the sound held; turned back,
+// it goes on.
 async function phone(chrome, origin) {
   console.log('phone size:');
-  const refDir = path.join(work, 'headless', 'phone');
   const outDir = path.join(work, 'page', 'phone');
   fs.mkdirSync(outDir, { recursive: true });
-  const page = await openPage(chrome.port, 844, 390, 2);
+  const ratio = 3;
+  const page = await openPage(chrome.port, 844, 390, ratio, true);
   try {
     await page.load(origin + '/?test');
-    // A second in, on both (the buttons bounce: the same frame is compared).
     await page.evaluate('kkTest.pace(true)');
-    const ahead = await page.evaluate('kkTest.frames()');
-    await page.evaluate(`kkTest.step(${Math.max(0, 60 - ahead)})`);
-    const script = path.join(work, 'phone.replay');
-    fs.writeFileSync(script, `expect scene Home_Screen\nwait ${Math.max(60, ahead) / 60}\nshot phone_home\n`);
-    // The phone's canvas has two pixels to each point: the desktop's at twice the size.
-    headless('1688x780', script, refDir);
-    await compareShot(page, 'phone_home', refDir, outDir);
-    await page.client.Emulation.setDeviceMetricsOverride({ width: 390, height: 844, deviceScaleFactor: 2, mobile: true });
+    await page.waitFor('kkTest.drawnComplete()', 'every picture of the home screen');
+    const region = await drawnRegion(page, ratio);
+    check(region.size === '2079x1170' && region.y === 0 && Math.abs(region.x - (2532 - 2079) / 2) <= 0.5,
+      `phone: the game is drawn at ${JSON.stringify(region)}, not 693 x 390 points in the middle`);
+    const shot = await page.screenshot();
+    fs.writeFileSync(path.join(outDir, 'phone_home.png'), shot);
+    const off = offBars(shot, region);
+    check(off < 0.001, `phone: ${(100 * off).toFixed(1)}% of the bars beside the game are not the bars' colour`);
+    const replay = path.join(work, 'phone.replay');
+    fs.writeFileSync(replay, 'expect scene Home_Screen\ntap 509 260\nexpect scene Level_Screen\n');
+    await playReplay(page, parseReplay(replay), replay, () => {});
+
+    // Upright: nothing of the game runs, as with a hidden page.
+    await page.evaluate('kkTest.pace(false)');
+    const { Input } = page.client;
+    await Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x: 20, y: 20, id: 1 }] });
+    await Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
+    await page.waitFor('kkTest.audio().musicPlaying && kkTest.audio().context === "running"', 'the music to play');
+    await page.resize(390, 844);
     await page.waitFor('matchMedia("(orientation: portrait)").matches', 'the page to stand upright');
     const upright = await page.evaluate(`({
       turn: getComputedStyle(document.getElementById('turn')).display,
       game: getComputedStyle(document.getElementById('game')).visibility })`);
     check(upright.turn === 'flex' && upright.game === 'hidden',
       `upright phone: turn-me ${upright.turn}, game ${upright.game}`);
+    await new Promise(r => setTimeout(r, 100));  // the frame under way when it turned
+    const before = await page.evaluate('({ frames: kkTest.frames(), time: kkTest.time() })');
+    await new Promise(r => setTimeout(r, 400));
+    const after = await page.evaluate('({ frames: kkTest.frames(), time: kkTest.time(), audio: kkTest.audio().context })');
+    check(after.audio === 'suspended', `upright phone: its sound is ${after.audio}, not held`);
+    check(after.frames === before.frames && after.time === before.time,
+      `upright phone: the game ran ${after.frames - before.frames} frames, ${(after.time - before.time).toFixed(2)} s`);
+    await page.resize(844, 390);
+    await page.waitFor('kkTest.audio().context === "running"', 'the sound to carry on, turned back');
+    await page.evaluate('kkTest.afterFrames(5)');
+    check(await page.evaluate('kkTest.audio().musicPlaying'), 'turned back: the music is gone');
+    check(await page.evaluate('kkTest.scene()') === 'Level_Screen', 'turned back: not on the dish selection');
+    return page.notes;
+  } finally {
+    await page.close();
+  }
+}
+
+// A tablet's page that grows after it loaded (the browser's bar hides once the first touch
+// asks for full screen): the canvas follows at once, the screen shown stays as it was laid
+// out, letterboxed and never stretched, and the next scene takes the whole page. A change
+// of pixel ratio alone refits the canvas too.
+async function growing(chrome, origin) {
+  console.log('a page that grows:');
+  const refDir = path.join(work, 'headless', 'growing');
+  const outDir = path.join(work, 'page', 'growing');
+  fs.mkdirSync(outDir, { recursive: true });
+  const ratio = 1;  // as many points as the headless screens it is held against
+  const page = await openPage(chrome.port, 1024, 700, ratio, true);
+  try {
+    await page.load(origin + '/?test');
+    await page.evaluate('kkTest.pace(true)');
+    const ahead = await page.evaluate('kkTest.frames()');
+    await page.evaluate(`kkTest.step(${Math.max(0, 60 - ahead)})`);
+    const frames = Math.max(60, ahead);
+    await page.resize(1024, 768);
+    await page.waitFor('document.getElementById("game").width === 1024 && document.getElementById("game").height === 768',
+      'the canvas to follow the page');
+    await page.waitFor('kkTest.gameRect()[3] > 0 && kkTest.gameRect()[1] > 0', 'the home screen drawn again');
+    const region = await drawnRegion(page, ratio);
+    check(region.size === '1024x700' && region.x === 0 && region.y === 34,
+      `grown page: the home screen laid out for 1024 x 700 is drawn at ${JSON.stringify(region)}`);
+    fs.writeFileSync(path.join(work, 'before.replay'), `expect scene Home_Screen\nwait ${frames / 60}\nshot grown_home\n`);
+    headless(region.size, path.join(work, 'before.replay'), refDir);
+    const shot = await compareShot(page, 'grown_home', refDir, outDir, region);
+    if (shot) {
+      const off = offBars(shot, region);
+      check(off < 0.001, `grown page: ${(100 * off).toFixed(1)}% of the bars are not the bars' colour`);
+    }
+    // The next scene is laid out for the page as it is now.
+    const replay = path.join(work, 'grown.replay');
+    fs.writeFileSync(replay, 'tap 509 260\nexpect scene Level_Screen\nshot grown_selection\n');
+    fs.writeFileSync(path.join(work, 'grown_ref.replay'), `expect scene Home_Screen\nwait ${frames / 60}\n` +
+      fs.readFileSync(replay, 'utf8'));
+    headless('1024x768', path.join(work, 'grown_ref.replay'), refDir);
+    await playReplay(page, parseReplay(replay), replay, name => compareShot(page, name, refDir, outDir));
+    const whole = await drawnRegion(page, ratio);
+    check(whole.size === '1024x768', `grown page: the dish selection is drawn at ${JSON.stringify(whole)}`);
+    const laidOut = (await page.evaluate('kkTest.trace()')).filter(e => e.ev === 'log' && /^(WIDTH|HEIGHT)==/.test(e.text))
+      .map(e => Math.round(Number(e.text.split('==')[1])));
+    check(JSON.stringify(laidOut.slice(-2)) === '[1024,768]',
+      `grown page: the dish selection was laid out for ${laidOut.slice(-2).join(' x ')}, not 1024 x 768`);
+    // Moved to a denser screen, the page keeps its size and the canvas takes the new pixels.
+    await page.resize(1024, 768, 2);
+    await page.waitFor('document.getElementById("game").width === 2048 && kkTest.gameRect()[2] === 1024',
+      'the canvas to follow the pixel ratio');
     return page.notes;
   } finally {
     await page.close();
@@ -267,8 +402,11 @@ async function main() {
   const notes = [];
   try {
     for (const [i, f] of walkthroughs.entries()) notes.push(await walkthrough(chrome, server.origin, path.join(replays, f), i === 0));
+    // The first once more on a phone's shape, where the game's screen has bars beside it.
+    notes.push(await walkthrough(chrome, server.origin, path.join(replays, walkthroughs[0]), false, true));
     notes.push(await hiding(chrome, server.origin));
     notes.push(await phone(chrome, server.origin));
+    notes.push(await growing(chrome, server.origin));
     notes.push(await offline(chrome, server.origin, server));
   } finally {
     chrome.stop();
@@ -276,6 +414,8 @@ async function main() {
   }
   for (const n of notes) {
     for (const e of n.errors) check(false, 'page error: ' + e);
+    for (const w of n.warnings) check(false, 'browser warning: ' + w);
+    for (const r of n.reports) check(false, 'browser report: ' + r);
     for (const c of n.console.filter(c => c.type === 'error' || c.type === 'warning')) check(false, `console ${c.type}: ${c.text}`);
     const foreign = n.requests.filter(u => !u.startsWith(server.origin + '/'));
     check(foreign.length === 0, 'requests beyond the local server: ' + foreign.slice(0, 5).join(' '));

@@ -60,14 +60,13 @@ function fingers(page) {
 async function playReplay(page, commands, file, onShot, { hand = fingers(page), resting = null } = {}) {
   const RESTING = 15;  // DevTools takes ids below 16
   const { Input } = page.client;
-  const [W, H] = [page.width, page.height];
-  // The page's fit of the game's screen (landscape, the page's size) into the page.
-  const screen = [Math.max(W, H), Math.min(W, H)];
-  const scale = Math.min(W / screen[0], H / screen[1]);
-  const left = (W - screen[0] * scale) / 2, top = (H - screen[1] * scale) / 2;
+  // Design points land on the game's screen as the page last drew it (its fit may change
+  // from scene to scene when the page is resized): the design space stretches over it.
+  let rect = null;
+  const fit = async () => { rect = await page.evaluate('kkTest.gameRect()'); };
   const toPage = (x, y) => ({
-    x: left + (x * screen[0] / 1024) * scale,
-    y: top + (screen[1] - y * screen[1] / 768) * scale,
+    x: rect[0] + x / 1024 * rect[2],
+    y: rect[1] + (1 - y / 768) * rect[3],
   });
   const step = n => page.evaluate(`kkTest.step(${n})`);
   let command = null;
@@ -84,6 +83,7 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
     return ids.get(finger);
   };
   async function drag(x0, y0, x1, y1, seconds) {
+    await fit();
     await hand.put(id(0), toPage(x0, y0));
     await step(1);
     if (resting && !hand.isDown(RESTING)) await hand.put(RESTING, resting);
@@ -108,6 +108,7 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
     const { op, args, n } = command;
     switch (op) {
       case 'tap':
+        await fit();
         await hand.put(id(0), toPage(n[0], n[1]));
         await step(1);
         await hand.lift(id(0));
@@ -115,11 +116,13 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
         break;
       case 'down':
       case 'move':
+        await fit();
         await hand.put(id(n[2] || 0), toPage(n[0], n[1]));
         await step(1);
         break;
       case 'up':
         // The finger is lifted where the script says, as the headless run lifts it.
+        await fit();
         if (hand.isDown(id(n[2] || 0))) await hand.put(id(n[2] || 0), toPage(n[0], n[1]));
         await hand.lift(id(n[2] || 0));
         await step(1);

@@ -22,9 +22,11 @@ var KK = (function () {
   let forceDraw = false;
   let firstFrameMs = null;
 
+  let sizedRatio = 0;  // the pixel ratio the canvas was last sized for
   function pageSize() {
     const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
+    sizedRatio = ratio;
     const w = Math.round(box.width * ratio), h = Math.round(box.height * ratio);
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
@@ -61,10 +63,12 @@ var KK = (function () {
 
   let lastItemCount = 0;
   let lastComplete = false;  // every picture of the last frame drawn was there
+  let lastRect = [0, 0, 0, 0];  // where the game's screen was drawn, in canvas pixels
   // items: 11 floats each (see engine/web/web_backend.cpp).
   function draw(items, count, left, top, width, height) {
     dirty = false;
     lastItemCount = count;
+    lastRect = [left, top, width, height];
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.fillStyle = BARS;
@@ -297,7 +301,9 @@ var KK = (function () {
   let touchesHeard = 0;  // for the test hook
   function touches(kind) {
     return e => {
-      e.preventDefault();
+      // The browser lets a page cancel only some touches (not those of a scroll it has
+      // begun); asking for the others only earns a warning.
+      if (e.cancelable) e.preventDefault();
       touchesHeard += e.changedTouches.length;
       for (const t of e.changedTouches) queue(kind, t.identifier & 0x3fffffff, t.clientX, t.clientY);
     };
@@ -356,12 +362,25 @@ var KK = (function () {
   for (const name of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart']) {
     document.addEventListener(name, e => e.preventDefault(), { passive: false });
   }
-  window.addEventListener('resize', () => { dirty = true; });
+  // The canvas is fitted again to the page at the next frame (see pageSize), and the game's
+  // screen follows from its next scene on.
+  const refit = () => { dirty = true; };
+  window.addEventListener('resize', refit);
+  window.addEventListener('orientationchange', refit);
+  document.addEventListener('fullscreenchange', refit);
+  document.addEventListener('webkitfullscreenchange', refit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', refit);
 
-  // Leaving the tab is the game's background, coming back its foreground.
-  document.addEventListener('visibilitychange', () => {
-    if (Module.calledRun) Module._kk_web_page_hidden(document.hidden ? 1 : 0);
-  });
+  // Leaving the tab is the game's background, coming back its foreground; so is a phone
+  // held upright, under its turn-me picture (the same query as the page's style).
+  const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+  const resting = () => document.hidden || upright.matches;
+  function tellResting() {
+    if (Module.calledRun) Module._kk_web_page_hidden(resting() ? 1 : 0);
+  }
+  document.addEventListener('visibilitychange', tellResting);
+  if (upright.addEventListener) upright.addEventListener('change', tellResting);
+  else upright.addListener(tellResting);
 
   // ---- Offline ----
   // After the first frame, so that caching every file does not slow the start.
@@ -417,13 +436,17 @@ var KK = (function () {
   window.Module = {
     arguments: testing ? ['--trace', '/trace.jsonl'] : [],
     preRun: [fileStubs],
+    // A page opened upright (or hidden) starts resting.
+    postRun: [tellResting],
     print: text => console.log(text),
     printErr: text => console.warn(text),
   };
 
   const api = {
     screenSize, pageSize, pictures, draw, audio, input, frameDone, gameEnded,
-    needsRedraw: () => dirty || forceDraw,
+    // A page moved to a screen of another pixel density keeps its size and may hear of
+    // it by no event: the ratio is looked at every frame.
+    needsRedraw: () => dirty || forceDraw || (window.devicePixelRatio || 1) !== sizedRatio,
     // A player's page paces itself; only a test's may take over (see below).
     pacedByTest: () => false,
     testFrame: () => false,
@@ -463,7 +486,15 @@ var KK = (function () {
       waiters = waiters.filter(w => !w({ ended: true }));
       for (const o of orders.splice(0)) o.resolve();
     });
+    // What the browser reports of the page beside its console (its interventions, say).
+    const reports = [];
+    if (window.ReportingObserver) {
+      new ReportingObserver(list => {
+        for (const r of list) reports.push(r.type + ': ' + (r.body && r.body.message || ''));
+      }, { buffered: true }).observe();
+    }
     window.kkTest = {
+      reports: () => reports.slice(),
       ready: () => !!Module.calledRun && pictures.list.length > 0,
       ended: () => ended,
       trace: () => {
@@ -496,6 +527,8 @@ var KK = (function () {
       firstFrameMs: () => firstFrameMs,
       frameLog: () => frameLog.slice(),
       itemCount: () => lastItemCount,
+      // The game's screen as last drawn, in CSS pixels: [left, top, width, height].
+      gameRect: () => lastRect.map(v => v / (window.devicePixelRatio || 1)),
       drawnComplete: () => lastComplete,
       forceDraw: on => { forceDraw = on; },
       audio: () => audio.state(),

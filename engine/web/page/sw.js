@@ -19,10 +19,24 @@ self.addEventListener('activate', event => {
     .then(() => self.clients.claim()));
 });
 
+// Opened once for every request the page makes.
+let opened = null;
+function cache() {
+  if (!opened) opened = caches.open(CACHE).catch(e => { opened = null; throw e; });
+  return opened;
+}
+
 self.addEventListener('fetch', event => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE)
-    .then(cache => cache.match(request, { ignoreSearch: true }))
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  // Looked up by the exact address without its query: a match that ignores the query has
+  // to go through every file of the cache, for each of the page's files in turn, and made
+  // the start from the cache twice as slow as from the server.
+  url.search = '';
+  url.hash = '';
+  event.respondWith(cache()
+    .then(c => c.match(url.href))
+    .catch(() => undefined)
     .then(hit => hit || fetch(request)));
 });
