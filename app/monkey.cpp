@@ -198,10 +198,16 @@ void Monkey::oneEvent(bool counted) {
         childEvent();
     else if (scene && m_streak.active() && m_dice.below(4) != 0 && again(m_streak.move()))
         m_streak.repeated();
-    else if (scene && m_dice.below(100) < m_aim)
-        m_dice.below(3) == 0 ? aimedEvent() : childEvent();
-    else
+    else if (scene && m_dice.below(100) < m_aim) {
+        // Of the aimed events, one in three goes at what answers touches or where a hand
+        // is; the others are the child's moves.
+        if (m_dice.below(3) == 0)
+            aimedEvent();
+        else
+            childEvent();
+    } else {
         randomEvent();
+    }
 }
 
 // The same move once more, on pictures of the same names wherever they are now; false
