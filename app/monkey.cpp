@@ -52,8 +52,13 @@ void Monkey::frame() {
     if (!s)
         return;
     m_eyes.follow();
-    if (++m_unseen >= m_seeEvery)
-        see();
+    ++m_unseen;
+    // While a hand shows, the child follows it and looks for no pulse.
+    if (++m_sinceLook >= m_seeEvery) {
+        m_sinceLook = 0;
+        if (m_eyes.hands().shown(m_screen).empty())
+            see();
+    }
 }
 
 void Monkey::see() {
@@ -99,7 +104,7 @@ void Monkey::drag(kk::Vec2 a, kk::Vec2 b, float seconds) {
 
 void Monkey::begin() {
     m_eyes.clear();
-    m_unseen = 0;
+    m_unseen = m_sinceLook = 0;
     m_streak.clear();
     m_last = {};
     m_before.clear();

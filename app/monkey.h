@@ -66,8 +66,8 @@ public:
     // Events played again on the way back, at most this share of the events sent (they
     // cost the time of the events they are).
     static constexpr double kMostReplayed = 0.1;
-    // Between its events the aiming monkey looks at the pictures every so many frames, to
-    // tell what pulses (the hands it follows every frame).
+    // Between its events the aiming monkey looks at the pictures every so many frames
+    // while no hand shows, to tell what pulses (the hands it follows every frame).
     static constexpr int kSeeEvery = 8;
 
     // `aimPercent` of the events are aimed (0: every event purely random, one run straight
@@ -123,7 +123,8 @@ private:
     float m_jitter;
     int m_aim;
     int m_seeEvery;
-    int m_unseen = 0;  // frames since the pictures were seen
+    int m_unseen = 0;     // frames since the pictures were seen
+    int m_sinceLook = 0;  // frames since it last looked for pulses
     Game m_game;
 
     Dice m_dice;     // the events of the leg being played
