@@ -254,7 +254,7 @@ void Monkey::childEvent() {
         drag(m.from, m.to, m.seconds);
     // A short look at what the move did (the child waits longer).
     const float wait =
-        m.kind == ChildMove::Wait ? std::min(m.seconds, 1.0f) : m_dice.between(0.1f, 0.5f);
+        m.kind == ChildMove::Wait ? std::min(m.seconds, 0.7f) : m_dice.between(0.1f, 0.35f);
     if (tracing() && m.kind == ChildMove::Wait)
         note("\"do\":\"wait\",\"seconds\":" + Trace::number(wait));
     frames(std::max(1, framesFor(wait)));
