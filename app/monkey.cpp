@@ -450,7 +450,8 @@ void Monkey::play(long events) {
 std::string Monkey::report(const std::vector<std::string>& screens) const {
     // Which screens this run exercised, so a long run shows what it never reached.
     std::string reached, missed;
-    for (const auto& [name, count] : m_perScreen) reached += " " + name + "=" + std::to_string(count);
+    for (const auto& [name, count] : m_perScreen)
+        reached += " " + name + "=" + std::to_string(count);
     for (const auto& name : screens)
         if (!m_perScreen.count(name))
             missed += " " + name;

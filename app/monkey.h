@@ -138,7 +138,7 @@ private:
     ChildMove m_childMove;    // the child's move just sent, if it was one
     bool m_childMoved = false;
     bool m_childRun = false;  // the child's moves are getting somewhere
-    bool m_quiet = false;  // going back
+    bool m_quiet = false;     // going back
 
     MonkeyPlaces m_places;
     MonkeyWay m_way;

@@ -60,8 +60,7 @@ size_t MonkeyPlaces::leastVisited(Dice& dice, const std::map<std::string, long>&
     return c;
 }
 
-size_t MonkeyPlaces::choose(Dice& dice, const std::map<std::string, long>& eventsOn,
-                            long longest) {
+size_t MonkeyPlaces::choose(Dice& dice, const std::map<std::string, long>& eventsOn, long longest) {
     if (m_places.empty())
         return 0;
     const int mode = dice.below(4);

@@ -58,11 +58,16 @@ TEST(MoveStreak, GoesOnWhileTheMoveChangesSomethingAndStopsAfterMissesOrRepeats)
         // A change by nothing under the finger starts nothing.
         {{none, true, false, false}},
         // Three events in a row that change nothing end it.
-        {{drag, true, false, true}, {none, false, false, true}, {none, false, false, true},
+        {{drag, true, false, true},
+         {none, false, false, true},
+         {none, false, false, true},
          {none, false, false, false}},
         // A change in between keeps it.
-        {{drag, true, false, true}, {none, false, false, true}, {none, false, false, true},
-         {drag, true, false, true}, {none, false, false, true}},
+        {{drag, true, false, true},
+         {none, false, false, true},
+         {none, false, false, true},
+         {drag, true, false, true},
+         {none, false, false, true}},
     };
     for (size_t r = 0; r < runs.size(); ++r) {
         MoveStreak streak;
@@ -94,7 +99,8 @@ TEST(MoveStreak, GoesOnWhileTheMoveChangesSomethingAndStopsAfterMissesOrRepeats)
 class Monkey_Star_Fixture : public Screen<Monkey_Star_Fixture> {
 public:
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         initCommon();
         addPicture("next.png", 512, 384);
         star = addPicture("next.png", 200, 200);
@@ -127,9 +133,7 @@ TEST_F(MonkeyTest, GoesBackQuietlyOneLineEachAndThePlayedAgainCountsApart) {
     } seen;
     Monkey::Game game;
     game.frame = [] { director().frame(); };
-    game.restart = [] {
-        director().replaceScene(makeScreen("Monkey_Star_Fixture"));
-    };
+    game.restart = [] { director().replaceScene(makeScreen("Monkey_Star_Fixture")); };
     game.ended = [] { return false; };
     game.stopped = [] { return false; };
     game.background = [](bool) {};
