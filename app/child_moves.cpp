@@ -74,12 +74,27 @@ void ChildEyes::clear() {
     m_shown.clear();
     m_pulsing.clear();
     m_beats.clear();
+    m_frame = m_forgotAt = 0;
 }
 
 void ChildEyes::look(const kk::Scene& scene) {
     ++m_frame;
     m_hands.refresh(scene);
     m_hands.follow();
+    seePictures(scene);
+}
+
+void ChildEyes::follow() {
+    ++m_frame;
+    m_hands.follow();
+}
+
+void ChildEyes::see(const kk::Scene& scene) {
+    m_hands.refresh(scene);
+    seePictures(scene);
+}
+
+void ChildEyes::seePictures(const kk::Scene& scene) {
     m_shown.clear();
     kk::shownPictures(scene, m_screen, m_shown);
     m_pulsing.assign(m_shown.size(), false);
@@ -102,9 +117,11 @@ void ChildEyes::look(const kk::Scene& scene) {
         m_pulsing[k] = m_frame - b.turns[0] <= kBeatFrames;
     }
     // What has not been seen for a while is forgotten, so the table stays small.
-    if (m_frame % 120 == 0)
+    if (m_frame - m_forgotAt >= 120) {
+        m_forgotAt = m_frame;
         for (auto it = m_beats.begin(); it != m_beats.end();)
             it = m_frame - it->second.seen > 60 ? m_beats.erase(it) : std::next(it);
+    }
 }
 
 bool ChildEyes::pulses(size_t picture) const {

@@ -33,6 +33,11 @@ public:
     explicit ChildEyes(kk::Size screen) : m_screen(screen), m_hands(screen) {}
     // After every frame.
     void look(const kk::Scene& scene);
+    // The same in two parts, for a watcher that cannot afford a full look every frame:
+    // the hands followed after every frame, the pictures seen now and then (a pulse is
+    // still told when they are seen every few frames).
+    void follow();
+    void see(const kk::Scene& scene);
     // Forgets everything (a fresh start of the game).
     void clear();
 
@@ -46,6 +51,8 @@ public:
     std::string pictureAt(kk::Vec2 p) const;
 
 private:
+    void seePictures(const kk::Scene& scene);
+
     struct Beat {
         std::weak_ptr<const kk::Node> node;
         float scale = 0;
@@ -59,6 +66,7 @@ private:
     std::vector<bool> m_pulsing;
     std::unordered_map<const kk::Sprite*, Beat> m_beats;
     long m_frame = 0;
+    long m_forgotAt = 0;
 };
 
 // One move of the child, in screen points.

@@ -148,9 +148,7 @@ void GameRun::noteExit(const char* how) {
 
 void GameRun::frame() {
     director().frame();
-    if (m_frameWatch)
-        m_frameWatch();
-    if (m_trace) {
+    if (m_trace && !m_trace->muted()) {
         m_trace->setTime(director().time());
         traceHands();
         m_trace->checkVariables();

@@ -2,7 +2,6 @@
 // and the three ways of driving it (a person at the window, a replay script, the monkey).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,8 +86,6 @@ private:
     // The last frame shown in a window, and the buffer the next one is collected into.
     std::vector<kk::DrawItem> m_items, m_lastItems;
     bool m_presented = false;
-    // Called after every frame while set (the monkey follows the pointing hand with it).
-    std::function<void()> m_frameWatch;
     // The pointing hands as the trace tells them.
     std::unique_ptr<HandWatch> m_traceHands;
 };

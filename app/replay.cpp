@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
@@ -56,6 +57,118 @@ constexpr Shape kNumeric[] = {
 
 }  // namespace
 
+namespace {
+
+// One command's words after its name; each reader fills the command or says what is wrong.
+using Words = std::vector<std::string>;
+using Problem = std::string;  // empty: the command is good
+
+Problem readNumbers(const Shape& shape, const Words& w, ReplayCommand& c) {
+    const int args = static_cast<int>(w.size()) - 1;
+    if (args < shape.minNumbers || args > shape.maxNumbers)
+        return "'" + c.op + "' takes " + std::to_string(shape.minNumbers) +
+               (shape.maxNumbers > shape.minNumbers ? " to " + std::to_string(shape.maxNumbers)
+                                                    : std::string()) +
+               " numbers, got " + std::to_string(args);
+    for (int i = 1; i <= args; ++i) {
+        float v = 0;
+        if (!toNumber(w[i], v))
+            return "'" + w[i] + "' is not a number";
+        c.numbers.push_back(v);
+    }
+    const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up") ? args == 3
+                                                                          : c.op == "cancel" && args == 1;
+    if (hasId) {
+        const float id = c.numbers.back();
+        if (id < 0 || id > 9 || id != std::floor(id))
+            return "finger id must be a whole number from 0 to 9";
+    }
+    if (c.op == "wait" && (c.numbers[0] < 0 || c.numbers[0] > 3600))
+        return "wait takes 0 to 3600 seconds";
+    if (c.op == "drag" && args == 5 && (c.numbers[4] <= 0 || c.numbers[4] > 60))
+        return "drag takes more than 0 and at most 60 seconds";
+    return {};
+}
+
+Problem readShot(const Words& w, ReplayCommand& c) {
+    if (w.size() != 2)
+        return "'shot' takes one name";
+    if (!safeName(w[1]))
+        return "shot name '" + w[1] + "' must be letters, digits, '_', '-' or '.'";
+    c.word = w[1];
+    return {};
+}
+
+Problem readGoto(const Words& w, ReplayCommand& c) {
+    if (w.size() != 2)
+        return "'goto' takes one screen class";
+    if (!isScreenRegistered(w[1]))
+        return "unknown screen class '" + w[1] + "'";
+    c.word = w[1];
+    return {};
+}
+
+// A game-wide variable's name at `at` and a whole number after it.
+Problem readVariable(const Words& w, size_t at, ReplayCommand& c) {
+    if (!game::findVariable(w[at]))
+        return "unknown variable '" + w[at] + "'";
+    if (!toInt(w[at + 1], c.value))
+        return "'" + w[at + 1] + "' is not a whole number";
+    c.word = w[at];
+    return {};
+}
+
+Problem readSet(const Words& w, ReplayCommand& c) {
+    if (w.size() != 3)
+        return "'set' takes a variable and a value";
+    return readVariable(w, 1, c);
+}
+
+Problem readExpect(const Words& w, ReplayCommand& c) {
+    const size_t args = w.size() - 1;
+    const std::string what = args >= 1 ? w[1] : "";
+    if (what == "scene") {
+        if (args != 2)
+            return "'expect scene' takes one screen class";
+        c.op = "expect_scene";
+        c.word = w[2];
+        return {};
+    }
+    if (what == "var") {
+        if (args != 3)
+            return "'expect var' takes a variable and a value";
+        c.op = "expect_var";
+        return readVariable(w, 2, c);
+    }
+    if (what == "loops") {
+        // Looping effects playing now: 0 after a scene that started some is left.
+        if (args != 2)
+            return "'expect loops' takes a count";
+        if (!toInt(w[2], c.value) || c.value < 0)
+            return "'" + w[2] + "' is not a count";
+        c.op = "expect_loops";
+        return {};
+    }
+    return "'expect' must be followed by 'scene', 'var' or 'loops'";
+}
+
+Problem readCommand(const Words& w, ReplayCommand& c) {
+    for (const Shape& shape : kNumeric)
+        if (c.op == shape.op)
+            return readNumbers(shape, w, c);
+    if (c.op == "shot")
+        return readShot(w, c);
+    if (c.op == "goto")
+        return readGoto(w, c);
+    if (c.op == "set")
+        return readSet(w, c);
+    if (c.op == "expect")
+        return readExpect(w, c);
+    return "unknown command '" + c.op + "'";
+}
+
+}  // namespace
+
 bool parseReplay(const std::string& file, const std::string& text, ReplayScript& out,
                  std::string& error) {
     out.file = file;
@@ -63,99 +176,21 @@ bool parseReplay(const std::string& file, const std::string& text, ReplayScript&
     std::istringstream lines(text);
     std::string raw;
     int lineNo = 0;
-    auto fail = [&](const std::string& problem) {
-        error = file + ":" + std::to_string(lineNo) + ": " + problem;
-        return false;
-    };
     while (std::getline(lines, raw)) {
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos)
             raw.erase(hash);
         std::istringstream words(raw);
-        std::vector<std::string> w;
+        Words w;
         for (std::string x; words >> x;) w.push_back(x);
         if (w.empty())
             continue;
         ReplayCommand c;
         c.line = lineNo;
         c.op = w[0];
-        const int args = static_cast<int>(w.size()) - 1;
-        bool known = false;
-        for (const Shape& s : kNumeric) {
-            if (c.op != s.op)
-                continue;
-            known = true;
-            if (args < s.minNumbers || args > s.maxNumbers)
-                return fail("'" + c.op + "' takes " + std::to_string(s.minNumbers) +
-                            (s.maxNumbers > s.minNumbers ? " to " + std::to_string(s.maxNumbers)
-                                                         : std::string()) +
-                            " numbers, got " + std::to_string(args));
-            for (int i = 1; i <= args; ++i) {
-                float v = 0;
-                if (!toNumber(w[i], v))
-                    return fail("'" + w[i] + "' is not a number");
-                c.numbers.push_back(v);
-            }
-        }
-        if (known) {
-            const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up")
-                                   ? args == 3
-                                   : c.op == "cancel" && args == 1;
-            if (hasId) {
-                const float id = c.numbers.back();
-                if (id < 0 || id > 9 || id != std::floor(id))
-                    return fail("finger id must be a whole number from 0 to 9");
-            }
-            if (c.op == "wait" && (c.numbers[0] < 0 || c.numbers[0] > 3600))
-                return fail("wait takes 0 to 3600 seconds");
-            if (c.op == "drag" && args == 5 && (c.numbers[4] <= 0 || c.numbers[4] > 60))
-                return fail("drag takes more than 0 and at most 60 seconds");
-        } else if (c.op == "shot") {
-            if (args != 1)
-                return fail("'shot' takes one name");
-            if (!safeName(w[1]))
-                return fail("shot name '" + w[1] + "' must be letters, digits, '_', '-' or '.'");
-            c.word = w[1];
-        } else if (c.op == "goto") {
-            if (args != 1)
-                return fail("'goto' takes one screen class");
-            if (!isScreenRegistered(w[1]))
-                return fail("unknown screen class '" + w[1] + "'");
-            c.word = w[1];
-        } else if (c.op == "set") {
-            if (args != 2)
-                return fail("'set' takes a variable and a value");
-            if (!game::findVariable(w[1]))
-                return fail("unknown variable '" + w[1] + "'");
-            if (!toInt(w[2], c.value))
-                return fail("'" + w[2] + "' is not a whole number");
-            c.word = w[1];
-        } else if (c.op == "expect") {
-            if (args >= 1 && w[1] == "scene") {
-                if (args != 2)
-                    return fail("'expect scene' takes one screen class");
-                c.op = "expect_scene";
-                c.word = w[2];
-            } else if (args >= 1 && w[1] == "var") {
-                if (args != 3)
-                    return fail("'expect var' takes a variable and a value");
-                if (!game::findVariable(w[2]))
-                    return fail("unknown variable '" + w[2] + "'");
-                if (!toInt(w[3], c.value))
-                    return fail("'" + w[3] + "' is not a whole number");
-                c.op = "expect_var";
-                c.word = w[2];
-            } else if (args >= 1 && w[1] == "loops") {
-                // Looping effects playing now: 0 after a scene that started some is left.
-                if (args != 2) return fail("'expect loops' takes a count");
-                if (!toInt(w[2], c.value) || c.value < 0)
-                    return fail("'" + w[2] + "' is not a count");
-                c.op = "expect_loops";
-            } else {
-                return fail("'expect' must be followed by 'scene', 'var' or 'loops'");
-            }
-        } else {
-            return fail("unknown command '" + c.op + "'");
+        if (const Problem problem = readCommand(w, c); !problem.empty()) {
+            error = file + ":" + std::to_string(lineNo) + ": " + problem;
+            return false;
         }
         out.commands.push_back(std::move(c));
     }

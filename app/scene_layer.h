@@ -23,6 +23,14 @@ public:
 protected:
     // Visible size, ratios, the two size log lines and the touch listener.
     void initCommon();
+    // The start of every screen's init: the layer base, then initCommon. False when the
+    // layer base fails.
+    bool initScreen() {
+        if (!Layer::init())
+            return false;
+        initCommon();
+        return true;
+    }
 
     // The hand for the step the child is on, from where things are now: the gesture the
     // step's own hint gives, or a pulse on what is to be touched next where the step has
@@ -47,6 +55,12 @@ protected:
                                    float factor = 1, int z = 0);
     // Adds an invisible picture (opacity 0) used only for its box.
     kk::Ref<kk::Sprite> addMarker(const std::string& picture, float x, float y, int z = 0);
+    // The step scenes' next button: "next.png" at (972, 606), transparent until its step is
+    // done; it answers only once shown.
+    kk::Ref<kk::Sprite> addNextButton() { return addMarker("next.png", 972, 606); }
+    static bool isShown(const kk::Ref<kk::Sprite>& button) {
+        return button && button->opacity() == 255;
+    }
     static bool hit(const kk::Ref<kk::Node>& node, const kk::Touch& touch) {
         return node && node->boundingBox().containsPoint(touch.location);
     }

@@ -29,6 +29,7 @@ void Trace::noteFailure() {
 }
 
 bool Trace::close() {
+    flushFolded();
     if (m_out) {
         if (std::fflush(m_out) != 0 || std::ferror(m_out))
             noteFailure();
@@ -112,16 +113,61 @@ std::string Trace::number(double v) {
     return buf;
 }
 
-void Trace::event(const char* ev, const std::string& fields) {
-    if (!m_out || m_sealed)
-        return;
-    if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(m_time).c_str(), ev,
+void Trace::write(const char* ev, const std::string& fields, double t) {
+    if (std::fprintf(m_out, "{\"t\":%s,\"ev\":\"%s\"%s%s}\n", number(t).c_str(), ev,
                      fields.empty() ? "" : ",", fields.c_str()) < 0 ||
         std::fflush(m_out) != 0)
         noteFailure();
 }
 
+void Trace::flushFolded() {
+    if (!m_out || m_sealed) {
+        m_folds.clear();
+        return;
+    }
+    for (const Fold& f : m_folds)
+        if (f.times > 0)
+            write("log_again", "\"times\":" + std::to_string(f.times) + "," + f.last, f.t);
+    m_folds.clear();
+}
+
+namespace {
+
+std::string withoutNumbers(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if ((c < '0' || c > '9') && c != '.' && c != '-')
+            out += c;
+    return out;
+}
+
+}  // namespace
+
+void Trace::event(const char* ev, const std::string& fields) {
+    if (!m_out || m_sealed || m_muted)
+        return;
+    if (m_fold && std::strcmp(ev, "log") == 0) {
+        // A few kinds of line at most are folded between two other events.
+        constexpr size_t kMostFolds = 8;
+        std::string shape = withoutNumbers(fields);
+        for (Fold& f : m_folds)
+            if (f.shape == shape) {
+                ++f.times;
+                f.last = fields;
+                f.t = m_time;
+                return;
+            }
+        if (m_folds.size() < kMostFolds)
+            m_folds.push_back({std::move(shape), "", 0, 0});
+    } else {
+        flushFolded();
+    }
+    write(ev, fields, m_time);
+}
+
 void Trace::dumpVariables() {
+    if (m_muted)
+        return;
     m_last.clear();
     for (const auto& v : game::variables()) {
         m_last.push_back(v.get());
@@ -130,6 +176,8 @@ void Trace::dumpVariables() {
 }
 
 void Trace::checkVariables() {
+    if (m_muted)
+        return;
     const auto& vars = game::variables();
     if (m_last.size() != vars.size())
         return dumpVariables();

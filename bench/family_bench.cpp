@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dish_table.h"
 #include "app/game_run.h"
 #include "app/picture_plan_walk.h"
 #include "app/replay.h"
@@ -204,11 +205,6 @@ std::unique_ptr<kk::Backend> probed(bool software, Set&& set) {
 
 // --- Which scenes: each dish's scenes by name, surveyed headless --------------------------
 
-const char* const kDishes[][2] = {{"softy", "Phase_4_Softy_Cup_View"},
-                                  {"pizza", "Phase1_Pizza_View"},
-                                  {"burger", "Phase2_Burger_View"},
-                                  {"cake", "Phase3_Cacke_View"},
-                                  {"tikki", "Phase5_Salmon_Tikki_View"}};
 
 std::vector<std::string> scenesOf(const std::string& prefix) {
     std::vector<std::string> out;
@@ -271,17 +267,18 @@ struct DishScenes {
 std::vector<DishScenes> surveyDishes() {
     std::vector<DishScenes> out;
     const char* only = std::getenv("KK_BENCH_DISHES");  // e.g. "pizza cake", to look closer
-    for (const auto& d : kDishes) {
-        if (only && !std::strstr(only, d[0])) continue;
+    // Each dish's row names it, its first scene and its busiest scene.
+    for (const DishRow& d : dishRows()) {
+        if (only && !std::strstr(only, d.name)) continue;
         DishScenes ds;
-        ds.dish = d[0];
-        for (const auto& name : scenesOf(d[1])) {
+        ds.dish = d.name;
+        for (const auto& name : scenesOf(d.firstScene)) {
             const Survey s = survey(name);
-            if (s.area > ds.busiest.area) ds.busiest = s;
+            if (name == d.busiestScene) ds.busiest = s;
             if (!s.still && s.area > ds.busiestAnimated.area) ds.busiestAnimated = s;
             if (s.still && ds.still.scene.empty()) ds.still = s;
         }
-        std::fprintf(stderr, "%s: busiest %s, busiest animated %s, first still %s\n", d[0],
+        std::fprintf(stderr, "%s: busiest %s, busiest animated %s, first still %s\n", d.name,
                      ds.busiest.scene.c_str(), ds.busiestAnimated.scene.c_str(),
                      ds.still.scene.empty() ? "(none)" : ds.still.scene.c_str());
         out.push_back(ds);
@@ -532,9 +529,9 @@ void switchBench(bool software) {
     const char* only = std::getenv("KK_BENCH_DISHES");
     for (const Switch& sw : firsts)
         if (sw.scene == "Level_Screen") report("first switch to Level_Screen", sw);
-    for (const auto& d : kDishes) {
-        if (only && !std::strstr(only, d[0])) continue;
-        const std::string prefix = d[1];
+    for (const DishRow& d : dishRows()) {
+        if (only && !std::strstr(only, d.name)) continue;
+        const std::string prefix = d.firstScene;
         const Switch* worst = nullptr;
         const Switch* worstLater = nullptr;
         for (const Switch& sw : firsts) {
@@ -543,9 +540,9 @@ void switchBench(bool software) {
             if (!worstLater || sw.later > worstLater->later) worstLater = &sw;
         }
         if (!worst) continue;
-        report(std::string("first switches of ") + d[0] + " (worst " + worst->scene + ")",
+        report(std::string("first switches of ") + d.name + " (worst " + worst->scene + ")",
                *worst);
-        row(std::string("longest frame in the 1.5 s after, ") + d[0] + " (" +
+        row(std::string("longest frame in the 1.5 s after, ") + d.name + " (" +
                 worstLater->scene + "), " + renderer,
             worstLater->later, 0, "ms", "-");
     }

@@ -7,8 +7,8 @@
 #include "engine/log.h"
 
 bool Level_Screen::init() {
-    if (!Layer::init()) return false;
-    initCommon();
+    if (!initScreen())
+        return false;
 
     addPicture("character.png", 780, 553);
     addPicture("kitchen_plateform.png", 512, 384);

@@ -11,8 +11,8 @@ constexpr float kHomeY = 525, kSoundY = 436, kRefreshY = 358;
 }  // namespace
 
 bool Setting_Panel::init() {
-    if (!Layer::init()) return false;
-    initCommon();
+    if (!initScreen())
+        return false;
     is_panel_closed = true;
     is_panel_open = false;
     home_menu = addButton("menu.png", &Setting_Panel::Home_Method, 1002);

@@ -97,9 +97,8 @@ constexpr float kCleared[2] = {-1000, -1000};
 }  // namespace
 
 bool Phase2_Burger_View::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 2;
 
     for (const Placed& p : kLayout) {
@@ -128,7 +127,7 @@ bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
     m_knifeFollowed = false;
     // Every test runs; each that passes does its work. A bowl answers over either of its
     // vegetables and the bowl itself, as drawn.
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkHand(*hand, kParked);
         panel->Hide_Setting_Panel();
@@ -303,7 +302,7 @@ void Phase2_Burger_View::pulseAt(kk::Vec2 target) {
 // The step the board is on, from where the pieces are now. The knife's tap and the cuts
 // after the first have no hint of their own: the hand pulses under the knife.
 bool Phase2_Burger_View::showStepHint() {
-    if (next_button->opacity() == 255) {
+    if (isShown(next_button)) {
         pulseAt(at(kHandAtNext[0], kHandAtNext[1] + kFingertip));
         return true;
     }

@@ -129,9 +129,8 @@ void stopAllEffects() {
 }  // namespace
 
 bool Phase2_Burger_View1::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
 
     for (const Placed& p : kLayout) {
         auto sprite = addPicture(p.picture, p.x, p.y, p.scale);
@@ -150,7 +149,7 @@ bool Phase2_Burger_View1::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase2_Burger_View1::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         panel->Hide_Setting_Panel();
         if (auto next = makeScreen("Phase2_Burger_View2"))

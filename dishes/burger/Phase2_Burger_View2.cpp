@@ -24,14 +24,13 @@ constexpr Placed kBurger[] = {
     {"Phase2_burger_cheese.png", 531, 347},
     {"phase2_top_burger.png", 529, 391},
 };
-constexpr int kUnlocks = 3;  // the tikki
 // Under next, as on the other scenes of the burger.
 constexpr float kHandAtNext[2] = {980, 546};
 
 }  // namespace
 
 bool Phase2_Burger_View2::init() {
-    if (!beginConclusion(kUnlocks))
+    if (!beginConclusion("burger"))
         return false;
     for (const Placed& p : kBurger) addPicture(p.picture, p.x, p.y);
     addTitle("Phase2_burger_conclusion.png", 543, 600);

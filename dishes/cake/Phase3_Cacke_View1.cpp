@@ -114,9 +114,8 @@ const BatterTable<View>& View::batterTable() {
 }
 
 bool Phase3_Cacke_View1::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 3;
 
     hub = embedLayer(*this, {-1000, -10000}, &Phase3_Cacke_View::Cacke_back_Touch_off);
@@ -124,7 +123,7 @@ bool Phase3_Cacke_View1::init() {
         return false;
     cak = hub;
 
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     bowl_back = addPicture("phase3_dwn_bowl.png", 424, 304);
     flour_in_bowl_1 = addMarker("phase3_flour_1.png", 428, 316);
     flour_in_bowl_2 = addMarker("phase3_flour_2.png", 421, 332);

@@ -35,13 +35,12 @@ constexpr MixingRow kMixing{{10, 15, 17},
 }  // namespace
 
 bool Phase3_Cacke_View2::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 3;
 
     addPicture("kitchen_zoom_view.png", 512, 384);
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     addPicture("phase3_zoom_back_bowl.png", 513, 241);
     const float factor = (widthRatio + heightRatio) * 0.8f / 2;
     batter = kk::Sprite::create("phase3_mixing_1.png");

@@ -27,9 +27,8 @@ constexpr float kFillAfter = 1.0f, kStartAfter = 1.0f, kHalfRisenAfter = 1.0f, k
 }  // namespace
 
 bool Phase3_Cacke_View3::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 3;
     addOvenBackdrop();
     tin_back = addMarker(kTinBack.picture, kTinBack.x, kTinBack.y);

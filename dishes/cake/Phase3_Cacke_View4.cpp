@@ -15,9 +15,8 @@ constexpr float kHandAt[2] = {378, 648};
 }  // namespace
 
 bool Phase3_Cacke_View4::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 3;
 
     addPicture("kitchen_main_bg.png", 512, 384);

@@ -26,9 +26,8 @@ const kk::Vec2 kParked{-10000, -1000};  // screen points
 }  // namespace
 
 bool Phase3_Cacke_View5::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 3;
 
     backdrop = embedLayer<Phase3_Cacke_View4>(*this, {-10000, -10000});

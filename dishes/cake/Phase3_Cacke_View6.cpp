@@ -9,7 +9,7 @@ kk::WeakRef<Setting_Panel> st4;
 
 bool Phase3_Cacke_View6::init() {
     // The advertisement comes before any picture; lockscene 5 opens every dish.
-    if (!beginConclusion(5))
+    if (!beginConclusion("cake"))
         return false;
     Phase_Selection = 3;
     cacke_panel_selection = 1;  // a later kitchen points at the bowl again

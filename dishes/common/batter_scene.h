@@ -122,7 +122,7 @@ protected:
         m_hand.moveTo(at(table().handFirst[0], table().handFirst[1]));
     }
     bool nextTapped(const kk::Touch& touch) const {
-        return reach(next_button, touch) && next_button->opacity() == 255;
+        return reach(next_button, touch) && isShown(next_button);
     }
 
     // What the hand shows answers where it is drawn and where the fingertip points; then
@@ -225,7 +225,7 @@ void BatterScene<View>::onTouchEnded(const kk::Touch& touch) {
 
 template <class View>
 bool BatterScene<View>::showStepHint() {
-    if (next_button->opacity() == 255) {
+    if (isShown(next_button)) {
         m_hand.pulseAt(at(980, 540), 0);
         return true;
     }

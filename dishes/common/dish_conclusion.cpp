@@ -1,15 +1,18 @@
 #include "dishes/common/dish_conclusion.h"
 
 #include "app/ad_bridge.h"
+#include "app/dish_table.h"
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 
-bool DishConclusion::beginConclusion(int unlock) {
+bool DishConclusion::beginConclusion(const char* dish) {
     if (!Layer::init()) return false;
     AdBridge::showFullscreenAd();
-    lockscene = unlock;
+    // The dish's place in the play order opens the next one.
+    if (const DishRow* row = dishNamed(dish))
+        lockscene = row->order;
     initCommon();
     return true;
 }

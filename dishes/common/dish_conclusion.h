@@ -10,9 +10,10 @@ class Setting_Panel;
 
 class DishConclusion : public SceneLayer {
 protected:
-    // The layer base, then the advertisement (before any picture), `lockscene` = `unlock`
-    // (a plain assignment) and the common start. False when the layer base fails.
-    bool beginConclusion(int unlock);
+    // The layer base, then the advertisement (before any picture), `lockscene` = the place
+    // of `dish` (its row's name) in the play order (a plain assignment) and the common
+    // start. False when the layer base fails.
+    bool beginConclusion(const char* dish);
     // The title picture, pulsing at 1.1 times the ratios for 1000000000 rounds.
     kk::Ref<kk::Sprite> addTitle(const char* picture, float x, float y);
     // The next button at (972, 606), shown from the start, and a hand for it, hidden.

@@ -13,9 +13,8 @@ constexpr long long kForever = 1000000000;
 }  // namespace
 
 bool KitchenHub::buildHub(const HubRow& row) {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     m_row = &row;
     if (row.dish)
         Phase_Selection = row.dish;
@@ -42,7 +41,7 @@ bool KitchenHub::buildHub(const HubRow& row) {
     if (!row.handOverPanel)
         addHand();
     if (row.doneStep) {
-        next_button = addMarker("next.png", 972, 606);
+        next_button = addNextButton();
         if (step == row.doneStep) {
             next_button->setOpacity(255);
             const HubPicture& f = row.finished;
@@ -89,7 +88,7 @@ bool KitchenHub::onTouchBegan(const kk::Touch& touch) {
         changeScene(makeScreen(tool.opens));
         break;
     }
-    if (next_button && reach(next_button, touch) && next_button->opacity() == 255) {
+    if (next_button && reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         fadeToScene(makeScreen("Level_Screen"));
     }

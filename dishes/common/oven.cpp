@@ -57,7 +57,7 @@ void OvenScene::addSwitchAndHand() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool OvenScene::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         nextTapped();
     } else if (touchesDoor(touch) && !door_opened) {
@@ -137,7 +137,7 @@ void OvenScene::parkTheHand() {
 }
 
 OvenScene::Step OvenScene::step() const {
-    if (next_button->opacity() == 255)
+    if (isShown(next_button))
         return Step::Next;
     if (oven_switched_off)
         return Step::DoorOut;

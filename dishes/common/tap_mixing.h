@@ -32,7 +32,7 @@ protected:
     void startMixing(const MixingRow& row, kk::Ref<kk::Sprite> hand,
                      const kk::Ref<kk::Sprite> (&looks)[3]);
     bool nextTapped(const kk::Touch& touch) const {
-        return reach(next_button, touch) && next_button->opacity() == 255;
+        return reach(next_button, touch) && isShown(next_button);
     }
     // A touch down on the batter mixes once and starts a stir.
     void mixTouchBegan(const kk::Touch& touch);

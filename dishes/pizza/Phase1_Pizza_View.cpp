@@ -110,9 +110,8 @@ constexpr int kPiecesPerVegetable = 6;
 }  // namespace
 
 bool Phase1_Pizza_View::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
 
     addPicture("kitchen_main_bg.png", 512, 384);
     board = addPicture("wood_pizza_base.png", 543, 258);
@@ -125,7 +124,7 @@ bool Phase1_Pizza_View::init() {
     ketchup_squeezing = addMarker("katch_up_1.png", kKetchupHome[0], kKetchupHome[1], 100);
     // Used only for its box, like the other hit areas; it must not show as a home button.
     probe = addMarker("home.png", kKetchupHome[0], kKetchupHome[1]);
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     shelf = addPicture("phase1_panel.png", 504, 707);
     onion = addPicture("onion.png", 233, 707);
     tomato_bowl = addPicture("bowl_tomato.png", 379, 707);
@@ -147,7 +146,7 @@ bool Phase1_Pizza_View::init() {
 
 bool Phase1_Pizza_View::onTouchBegan(const kk::Touch& touch) {
     m_metThePizza = false;
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkTheHand();
         panel->Hide_Setting_Panel();

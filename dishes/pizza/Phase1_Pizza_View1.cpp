@@ -15,9 +15,8 @@ constexpr float kFillAfter = 1.0f, kStartAfter = 1.0f, kBakedAfter = 3.0f;
 }  // namespace
 
 bool Phase1_Pizza_View1::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     addOvenBackdrop();
     addDoor();
     pizza = addMarker("pizza_1.png", kPizza[0], kPizza[1]);

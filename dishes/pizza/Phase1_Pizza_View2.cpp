@@ -21,7 +21,7 @@ constexpr Point kSalts = {545, 324};
 }  // namespace
 
 bool Phase1_Pizza_View2::init() {
-    if (!beginConclusion(2))
+    if (!beginConclusion("pizza"))
         return false;
 
     addPicture("kitchen_zoom_view.png", 512, 384);

@@ -11,8 +11,8 @@ void chooseFlavour(int n) {
 }  // namespace
 
 bool Phase_4_Softy_Cup_View1::init() {
-    if (!Layer::init()) return false;
-    initCommon();
+    if (!initScreen())
+        return false;
     Phase_Selection = 4;
     static const SoftyChoiceKind kFlavours{"Phase4_softy_choice_%d.png", {-10000, -1000},
                                            chooseFlavour};

@@ -11,8 +11,8 @@ void chooseDecoration(int n) {
 }  // namespace
 
 bool Phase_4_Softy_Cup_View2::init() {
-    if (!Layer::init()) return false;
-    initCommon();
+    if (!initScreen())
+        return false;
     Phase_Selection = 4;
     static const SoftyChoiceKind kDecorations{"phase4_decoration_choice_%d.png", {-10000, -10000},
                                               chooseDecoration};

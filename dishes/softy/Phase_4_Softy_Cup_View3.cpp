@@ -103,9 +103,8 @@ const BatterTable<View>& View::batterTable() {
 }
 
 bool Phase_4_Softy_Cup_View3::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 4;
 
     hub = embedSoftyHub(*this, {-10000, -1000});  // screen points
@@ -113,7 +112,7 @@ bool Phase_4_Softy_Cup_View3::init() {
         return false;
     cup1 = hub;
 
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     milk_bottle = addPicture("phase4_milk_close_btl.png", 907, 316);
     milk_pouring = addMarker("phase4_milk_milk_btl_1.png", 602, 457);
     milk_marker = addMarker("CloseNormal.png", 907, 316);

@@ -1,6 +1,7 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View4.h"
 
 #include "app/ad_bridge.h"
+#include "app/dish_table.h"
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 
@@ -24,7 +25,9 @@ constexpr MixingRow kMixing{{7, 15, 20},
 bool Phase_4_Softy_Cup_View4::init() {
     if (!Layer::init()) return false;
     AdBridge::showFullscreenAd();
-    lockscene = 1;
+    // Reaching the mixing opens the next dish: the softy's place in the play order.
+    if (const DishRow* row = dishNamed("softy"))
+        lockscene = row->order;
     initCommon();
     mix_count = 0;
     Phase_Selection = 4;

@@ -77,9 +77,8 @@ constexpr const char* kSmallPieces[View::kPieceKinds] = {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View1::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     knife.freeKnife();
     onion_done = false;
     cut_count = 0;
@@ -103,7 +102,7 @@ bool Phase5_Salmon_Tikki_View1::init() {
             pieces.push_back(addPicture(kSmallPieces[kind - 1], -1000, -1000));
     auto guide = addMarker("Phase5_Tool-1_line.png", 595, 266);
     auto mark = addPicture("Phase5_Tool-1_line.png", 598, 276, 0.2f);
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     // The kitchen's hand lies under the board: over the board, this one shows the way.
     board_hand = addPicture("hand.png", -1000, -1000, 1, 200);
     board_hand->setPosition(kAway);
@@ -118,7 +117,7 @@ bool Phase5_Salmon_Tikki_View1::init() {
 
 bool Phase5_Salmon_Tikki_View1::onTouchBegan(const kk::Touch& touch) {
     parkHand(*board_hand, kAway);
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         tikki_panel_selection = 2;
         hand().setPosition(at(-1000, -1000));

@@ -48,9 +48,8 @@ constexpr const Press& kLast = kPresses[sizeof kPresses / sizeof kPresses[0] - 1
 bool Phase5_Salmon_Tikki_View2::init() {
     salmon_held = salmon_in_grinder = false;
     grind_count = 0;
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 5;
 
     hub = embedTikkiHub(*this, {-1000, -10000});  // screen points
@@ -58,7 +57,7 @@ bool Phase5_Salmon_Tikki_View2::init() {
         return false;
     tiki1 = hub;
 
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     addPicture("Phase5_Tool-2_cutter_shadow.png", 615, 261);
     addPicture("Phase5_Tool-2_cutter_3.png", 538, 279);
     addPicture("Phase5_Tool-2_cutter_2.png", 529, 417);
@@ -85,7 +84,7 @@ bool Phase5_Salmon_Tikki_View2::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View2::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         tikki_panel_selection = 3;
         hideHand();

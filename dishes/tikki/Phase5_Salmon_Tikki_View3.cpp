@@ -50,9 +50,8 @@ constexpr float kSlideTime[View::kKinds][View::kEntries] = {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View3::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     plate_held = plate_emptied = false;
     Phase_Selection = 5;
 
@@ -60,7 +59,7 @@ bool Phase5_Salmon_Tikki_View3::init() {
     if (!hub)
         return false;
 
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     plate = addPicture("phse5_Tool-3_plate2.png", kPlate[0], kPlate[1]);
     probe = addMarker("CloseNormal.png", kPlate[0], kPlate[1]);
     bowl_back = addPicture("Phase5_Tool-3_back.png", 303, 293);
@@ -104,7 +103,7 @@ bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
     // Still held, the plate follows any later drag from where it lies, without a jump.
     if (plate_held)
         grab = plate->position() - touch.location;
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkHand(*hand, at(-1000, -1000));
         changeScene(makeScreen("Phase5_Salmon_Tikki_View4"));
@@ -149,7 +148,7 @@ void Phase5_Salmon_Tikki_View3::onTouchEnded(const kk::Touch&) {
 }
 
 bool Phase5_Salmon_Tikki_View3::showStepHint() {
-    if (next_button->opacity() == 255) {
+    if (isShown(next_button)) {
         tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
         return true;
     }

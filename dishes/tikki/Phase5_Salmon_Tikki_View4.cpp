@@ -31,16 +31,15 @@ std::vector<std::string> shapingFrames() {
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View4::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     Phase_Selection = 5;
 
     hub = embedTikkiHub(*this, kAway);
     if (!hub)
         return false;
 
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     bowl_back = addPicture("Phase5_Tool-3_back.png", 512, 294);
     mixture = addPicture("Phase5_Tool-3_mixing_3.png", 513, 295);
     bowl_shadow = addPicture("phase3_bowl_shadow.png", 514, 208);
@@ -55,7 +54,7 @@ bool Phase5_Salmon_Tikki_View4::init() {
 }
 
 bool Phase5_Salmon_Tikki_View4::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         tikki_panel_selection = 4;
         parkHand(*pointer, at(-1000, -1000));
@@ -79,7 +78,7 @@ bool Phase5_Salmon_Tikki_View4::startsTheShaping(const kk::Touch& touch) const {
 }
 
 bool Phase5_Salmon_Tikki_View4::showStepHint() {
-    if (next_button->opacity() == 255)
+    if (isShown(next_button))
         tikki::pulseHand(*pointer, at(kPointerAtNext[0], kPointerAtNext[1]), 0);
     else if (!shaping_started)
         tikki::pulseHand(*pointer, at(kPointerAtBowl[0], kPointerAtBowl[1]), 180);

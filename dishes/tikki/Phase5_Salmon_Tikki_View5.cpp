@@ -32,14 +32,13 @@ const kk::Vec2 kOilAway{-10000, -10000};  // screen points
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View5::init() {
-    if (!Layer::init())
+    if (!initScreen())
         return false;
-    initCommon();
     stove_on = tikki_fried = toss_done = false;
     Phase_Selection = 5;
 
     addPicture("kitchen_zoom_view.png", 512, 384);
-    next_button = addMarker("next.png", 972, 606);
+    next_button = addNextButton();
     addPicture("pahse5_Tool-4_gas.png", 528, 282);
     flames = addMarker("Phase5_Tool-4_fire_1.png", 454, 349);
     pan = addPicture("pahse5_Tool-4_fry_pan.png", 794, 535);
@@ -66,7 +65,7 @@ bool Phase5_Salmon_Tikki_View5::init() {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View5::onTouchBegan(const kk::Touch& touch) {
-    if (reach(next_button, touch) && next_button->opacity() == 255) {
+    if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkHand(*hand, at(kHandAway[0], kHandAway[1]));
         changeScene(makeScreen("Phase5_Salmon_Tikki_View6"));
@@ -129,7 +128,7 @@ void Phase5_Salmon_Tikki_View5::switchOff() {
 }
 
 bool Phase5_Salmon_Tikki_View5::showStepHint() {
-    if (next_button->opacity() == 255)
+    if (isShown(next_button))
         tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
     else if (!stove_on)
         tikki::pulseHand(*hand, at(kHandAtKnob[0], kHandAtKnob[1]), -90);

@@ -6,13 +6,12 @@
 kk::WeakRef<Setting_Panel> st11;
 
 namespace {
-constexpr int kUnlocksCake = 4;
 constexpr float kTikkiAt[Phase5_Salmon_Tikki_View6::kTikkis][2] = {
     {602, 313}, {502, 252}, {486, 346}};
 }  // namespace
 
 bool Phase5_Salmon_Tikki_View6::init() {
-    if (!beginConclusion(kUnlocksCake))
+    if (!beginConclusion("tikki"))
         return false;
     Phase_Selection = 5;
 

@@ -16,8 +16,9 @@ endforeach()
 
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
 add_test(NAME replay.bad_options COMMAND ${KK_REPLAY_DIR}/bad_options.sh $<TARGET_FILE:kidskitchen>)
-# In 400 events the aiming monkey goes back to where it has been twice.
-add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 400 7)
+# One seed, one trace: 1000 events of the aiming monkey (the child's moves among them) are
+# the same every time. Its goings back come back to the same place (tests/app/monkey_test).
+add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 1000 7)
 
 # The monkey on every screen, under the sanitizers of the test build: the menus, and the
 # screens each dish lists in its tests/replays/<dish>.monkey (one screen name a line).
@@ -55,17 +56,22 @@ add_test(NAME replay.window_sanitized
 set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
-# From the cake's oven, the aiming monkey gets to the finished cake (through the shape and
-# the decoration) within a budget in which the random one does not (it does in about half).
+# From the cake's batter, the aiming monkey gets through the eggs and the mixing to the
+# oven within 2000 events (in five seeds of six); the random one does in none.
 add_test(NAME monkey.aims_further
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
-                 Phase3_Cacke_View3 2000 2 Phase3_Cacke_View6)
+                 Phase3_Cacke_View1 2000 2 Phase3_Cacke_View2 Phase3_Cacke_View3)
 
-# From the pizza toppings, the aiming monkey puts all thirty pieces, the ketchup and the
-# salts on and gets to the oven: it does again the drag that put a piece down.
-add_test(NAME monkey.through_the_toppings
+# From a fresh start the aiming monkey finishes dishes: within 3000 events it makes the
+# softy, puts every topping on the pizza, bakes it, and plays the burger the pizza opens
+# (the random one never gets to the pizza's end).
+add_test(NAME monkey.finishes_dishes
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
-                 Phase1_Pizza_View 2500 28 Phase1_Pizza_View1)
+                 - 3000 2 Phase_4_Softy_Cup_View2 Phase1_Pizza_View1 Phase1_Pizza_View2
+                 Phase2_Burger_View)
+
+# The monkey's trace: one line an event and one a going back, within 300 bytes an event.
+add_test(NAME monkey.trace COMMAND ${KK_REPLAY_DIR}/monkey_trace.sh $<TARGET_FILE:kidskitchen> 3000 2 300)
 
 # The child player: its arguments, one seed one run, and from a fresh start every dish
 # finished at both sizes (label child: these follow the guidance, so where a hint strands
