@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 
 namespace bench {
@@ -36,7 +37,7 @@ struct BareSdl::Impl {
     Uint64 nextTick = 0;
 };
 
-std::unique_ptr<BareSdl> BareSdl::open(bool software) {
+std::unique_ptr<BareSdl> BareSdl::open(bool software, int density) {
     // A virtual display now and then refuses a connection right after another closed.
     int attempt = 0;
     while (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -48,12 +49,14 @@ std::unique_ptr<BareSdl> BareSdl::open(bool software) {
     }
     std::unique_ptr<BareSdl> b(new BareSdl);
     b->m = std::make_unique<Impl>();
-    b->m->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024,
-                                    768, SDL_WINDOW_SHOWN);
+    b->m->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    1024 * density, 768 * density, SDL_WINDOW_SHOWN);
     if (b->m->window)
         b->m->renderer = SDL_CreateRenderer(
             b->m->window, -1,
             software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // The same copy calls, stretched by SDL onto the denser window.
+    if (b->m->renderer && density > 1) SDL_RenderSetLogicalSize(b->m->renderer, 1024, 768);
     if (!b->m->renderer) {
         std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
         return nullptr;
@@ -87,7 +90,7 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
             if (found == m->textures.end())
                 found = m->textures
                             .emplace(name, IMG_LoadTexture(m->renderer,
-                                                           kk::resourcePath(name).c_str()))
+                                                           kk::picturePixelsPath(name).c_str()))
                             .first;
             c.texture = found->second;
             if (!c.texture) continue;

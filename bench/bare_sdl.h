@@ -17,9 +17,10 @@ void finishDrawing();
 
 class BareSdl {
 public:
-    // A 1024x768 window with the software renderer or the default one (with vertical
+    // A 1024x768 window (`density` times as many pixels each way, drawing the pictures of
+    // the set the game reads) with the software renderer or the default one (with vertical
     // sync asked for). Null, with the reason on standard error, when SDL cannot.
-    static std::unique_ptr<BareSdl> open(bool software);
+    static std::unique_ptr<BareSdl> open(bool software, int density = 1);
     ~BareSdl();
     BareSdl(const BareSdl&) = delete;
     BareSdl& operator=(const BareSdl&) = delete;

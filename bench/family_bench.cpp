@@ -3,9 +3,11 @@
 //   family_bench draw software|default   frame time of each dish's busiest scene
 //   family_bench idle                    processor time: a still screen and the busiest
 //                                        animated scene of each dish, game and bare in turn
-//   family_bench switch software|default the longest frame of each first scene switch as
-//                                        the walkthroughs go, against the bare program
-//                                        loading and drawing that scene's first frame
+//   family_bench switch software|default [2x]  the longest frame of each first scene
+//                                        switch as the walkthroughs go, against the bare
+//                                        program loading and drawing that scene's first
+//                                        frame (2x: in a window of 2048 x 1536, which reads
+//                                        the 2x pictures)
 //   family_bench start                   cold start to the first frame shown, in new
 //                                        processes, game and bare in turn
 //   family_bench allocs                  allocations per steady-state frame
@@ -182,12 +184,16 @@ struct Stage {
     bool ok = false;
 };
 
+// Windows have this many pixels per design unit each way.
+int g_density = 1;
+
 std::unique_ptr<kk::Backend> window(bool software) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "");
+    const auto d = static_cast<float>(g_density);
     // A virtual display now and then refuses a connection that comes right after another
     // one closed: a few tries.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024, 768), "bench")) return w;
+        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024 * d, 768 * d), "bench")) return w;
         SDL_Delay(100);
     }
     return nullptr;
@@ -463,7 +469,8 @@ std::vector<std::string> walkthroughScenes() {
 }
 
 void switchBench(bool software) {
-    const char* renderer = software ? "software" : "default";
+    const std::string renderer =
+        std::string(software ? "software" : "default") + (g_density > 1 ? ", 2x pictures" : "");
     const std::vector<std::string> order = walkthroughScenes();
     const bool verbose = std::getenv("KK_BENCH_VERBOSE") != nullptr;
     struct Switch {
@@ -504,14 +511,14 @@ void switchBench(bool software) {
                 (i == 0 ? sw.work : sw.later) = std::max(i == 0 ? sw.work : sw.later,
                                                          probe->longestMs);
             }
-            std::fprintf(stderr, "%s %s%s: %.1f ms, then at most %.1f ms\n", renderer,
+            std::fprintf(stderr, "%s %s%s: %.1f ms, then at most %.1f ms\n", renderer.c_str(),
                          scene.c_str(), first ? " (first)" : "", sw.work, sw.later);
             if (first) firsts.push_back(std::move(sw));
         }
     }
     // The baseline: a bare program that loads the scene's pictures and draws its first
     // frame, all at once.
-    auto bare = bench::BareSdl::open(software);
+    auto bare = bench::BareSdl::open(software, g_density);
     if (!bare) return;
     std::map<std::string, double> bareMs;
     for (const Switch& sw : firsts) {
@@ -708,8 +715,10 @@ int main(int argc, char** argv) {
         drawBench(software);
     else if (what == "idle")
         idleBench();
-    else if (what == "switch")
+    else if (what == "switch") {
+        if (argc > 3 && std::strcmp(argv[3], "2x") == 0) g_density = 2;
         switchBench(software);
+    }
     else if (what == "allocs")
         allocBench();
     else if (what == "start")

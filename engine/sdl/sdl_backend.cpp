@@ -467,7 +467,8 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
     const Size points = screenShapeWithin(room);
     Size opening = room;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+    // SDL's offscreen display has a made-up size: a window no one sees opens as asked.
+    if (!invisible && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
         opening = fitInside(room, Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
     const int w = static_cast<int>(opening.width + 0.5f);
     const int h = static_cast<int>(opening.height + 0.5f);
