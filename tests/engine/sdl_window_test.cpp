@@ -1,16 +1,20 @@
 // The window on SDL's offscreen video driver (no display needed): taps land where the
 // game is drawn at any window size, a still frame is drawn again when the window system
 // asks, the game keeps its shape in and out of full screen, and minimising stops the frame
-// loop and holds the sound until the window comes back.
+// loop and holds the sound until the window comes back, and a window resized onto more
+// pixels reads a denser set of pictures from its next scene.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/log.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/viewport.h"
@@ -108,6 +112,44 @@ TEST_F(SdlWindowTest, AClickOnTheDrawnCentreOfAButtonHitsItAfterAResize) {
         EXPECT_NEAR(recorder->began[0].y, button.y, 1.5f);
         EXPECT_EQ(backend->screenSize().width, game.width) << "the game's own size stays";
     }
+}
+
+TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
+    std::vector<std::string> said;
+    const int sink = kk::addLogSink([&](const std::string& line) {
+        if (line.find("x set") != std::string::npos) said.push_back(line);
+    });
+    auto& d = kk::Director::instance();
+    auto show = [&] {  // as the game's run does each frame
+        d.frame();
+        std::vector<kk::DrawItem> items;
+        d.collectDrawItems(items);
+        backend->present(items);
+    };
+    show();
+    EXPECT_EQ(kk::pictureDensity(), 1) << "1024 x 768 pixels";
+    struct Step {
+        Size window;
+        int sameScene, nextScene;
+    };
+    // The screen shown keeps its set: one read anew in the middle of a scene would stall it.
+    for (const Step& s : {Step{{2048, 1536}, 1, 2}, Step{{1400, 700}, 2, 1}, Step{{3000, 2000}, 1, 3}}) {
+        SCOPED_TRACE(s.window.width);
+        SDL_SetWindowSize(window, static_cast<int>(s.window.width), static_cast<int>(s.window.height));
+        pump();
+        show();
+        EXPECT_EQ(kk::pictureDensity(), s.sameScene);
+        auto next = kk::Scene::create();
+        next->addChild(kk::Sprite::create("home.png"));
+        d.replaceScene(next);
+        for (int i = 0; i < 3; ++i) show();
+        EXPECT_EQ(kk::pictureDensity(), s.nextScene);
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.back().find("the " + std::to_string(s.nextScene) + "x set from now on"),
+                  std::string::npos)
+            << said.back();
+    }
+    kk::removeLogSink(sink);
 }
 
 TEST_F(SdlWindowTest, F11TogglesFullScreen) {
