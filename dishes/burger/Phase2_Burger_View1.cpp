@@ -120,7 +120,7 @@ constexpr float kTopAside[2] = {149, 189};  // on the lower plate
 constexpr float kOnBurger[2] = {524, 286};
 constexpr float kTopOnBurger[2] = {524, 350};
 
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 
 void stopAllEffects() {
     kk::Director::instance().audio().stopAllEffects();

@@ -26,7 +26,7 @@ kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float
 namespace {
 // Under next, pointing up at it, as the steps before show their next buttons.
 constexpr float kHandAtNext[2] = {980, 546};
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 }  // namespace
 
 // The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.

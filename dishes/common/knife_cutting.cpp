@@ -1,5 +1,7 @@
 #include "dishes/common/knife_cutting.h"
 
+#include "app/scene_helpers.h"
+
 #include <utility>
 
 #include "app/scene_layer.h"
@@ -9,7 +11,7 @@
 namespace cutting {
 
 namespace {
-const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
+const kk::Vec2& kOffBoard = kOffScreen;
 constexpr float kChopHighY = 270;
 }  // namespace
 

@@ -25,7 +25,7 @@ constexpr HandSpot kAtDoor{629, 342, 0};
 constexpr HandSpot kAtSwitch{788, 443, -90};
 constexpr HandSpot kAtNext{980, 546, 0};
 
-const kk::Vec2 kParked{-10000, -1000};  // screen points: far off the screen
+const kk::Vec2& kParked = kFarOffScreen;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ constexpr float kHandStart[2] = {596, 349};
 // Where the demonstration takes the hand: over the bowl.
 constexpr float kHandOverBowl[2] = {361, 417};
 constexpr float kHandAtNext[2] = {980, 546};
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 
 constexpr const char* kPieces[View::kKinds] = {
     "Phase5_Tool-3_onion_cuts_1.png", "Phase5_Tool-3_onion_cuts_2.png",
