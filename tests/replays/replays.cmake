@@ -78,8 +78,9 @@ add_test(NAME monkey.trace COMMAND ${KK_REPLAY_DIR}/monkey_trace.sh $<TARGET_FIL
 # a child they fail, saying where).
 add_test(NAME child.arguments COMMAND ${KK_REPLAY_DIR}/child_arguments.sh $<TARGET_FILE:kidskitchen>)
 add_test(NAME child.same_seed COMMAND ${KK_REPLAY_DIR}/child_same_seed.sh $<TARGET_FILE:kidskitchen> 300 4)
-foreach(size 1024x768 1280x720)
-  foreach(seed 1 2 3)
+# At 4:3, 16:9 and a phone held sideways; run in the optimised build (scripts/test).
+foreach(size 1024x768 1280x720 844x390)
+  foreach(seed 1 2 3 4 5)
     add_test(NAME child.plays.${size}.seed${seed}
              COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} ${seed} 8000)
     set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
