@@ -29,9 +29,12 @@ bool Level_Screen::init() {
     };
     if (lockscene >= 1 && lockscene <= kDishes) {
         for (int k = 2; k <= kDishes; ++k)
-            if (lock[k] && lockscene >= k - 1) lock[k]->setOpacity(0);
-        if (lockscene == 2) kk::log("gggggg");
-        if (lockscene < kDishes && dish[lockscene + 1]) dish[lockscene + 1]->runAction(pulse());
+            if (lock[k] && lockscene >= k - 1)
+                lock[k]->setOpacity(0);
+        if (lockscene == 2)
+            kk::log("gggggg");
+        if (lockscene < kDishes && dish[lockscene + 1])
+            dish[lockscene + 1]->runAction(pulse());
     }
     return true;
 }

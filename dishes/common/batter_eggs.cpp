@@ -1,12 +1,11 @@
 #include "dishes/common/batter_eggs.h"
 
-#include "app/scene_helpers.h"
+#include <utility>
 
+#include "app/scene_helpers.h"
 #include "app/scene_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
-
-#include <utility>
 
 namespace {
 const kk::Vec2& kAway = kOffScreen;

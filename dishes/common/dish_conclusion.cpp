@@ -8,7 +8,8 @@
 #include "menus/Setting_Panel.h"
 
 bool DishConclusion::beginConclusion(const char* dish) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     AdBridge::showFullscreenAd();
     // The dish's place in the play order opens the next one.
     if (const DishRow* row = dishNamed(dish))
@@ -55,7 +56,8 @@ bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
     if (reach(next_button, touch)) {
         parkHand(*hand, kParked);
         onNext();
-        if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
+        if (auto selection = makeScreen("Level_Screen"))
+            fadeToScene(selection);
     }
     return true;
 }

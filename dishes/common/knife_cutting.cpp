@@ -1,9 +1,8 @@
 #include "dishes/common/knife_cutting.h"
 
-#include "app/scene_helpers.h"
-
 #include <utility>
 
+#include "app/scene_helpers.h"
 #include "app/scene_layer.h"
 #include "engine/action.h"
 #include "engine/log.h"

@@ -153,19 +153,16 @@ OvenScene::Step OvenScene::step() const {
 bool OvenScene::pointAtStep(bool showEachRound) {
     parkTheHand();
     switch (step()) {
-    case Step::Door:
-    case Step::DoorOut:
-        pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
-        return true;
-    case Step::SwitchOn:
-    case Step::SwitchOff:
-        pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
-        return true;
-    case Step::Next:
-        pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true);
-        return true;
-    case Step::Wait:
-        break;
+        case Step::Door:
+        case Step::DoorOut:
+            pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
+            return true;
+        case Step::SwitchOn:
+        case Step::SwitchOff:
+            pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
+            return true;
+        case Step::Next: pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true); return true;
+        case Step::Wait: break;
     }
     return false;
 }

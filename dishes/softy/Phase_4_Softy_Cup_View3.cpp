@@ -1,8 +1,7 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View3.h"
 
-#include "app/scene_helpers.h"
-
 #include "app/game_state.h"
+#include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 

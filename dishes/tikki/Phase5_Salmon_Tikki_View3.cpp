@@ -79,8 +79,8 @@ bool Phase5_Salmon_Tikki_View3::init() {
     hand = addPicture("hand.png", kHandStart[0], kHandStart[1]);
     hand->setRotation(180);
     // The rotations keep the angle: they are the pauses of the 2.6-s round.
-    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]),
-              180, 180);
+    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]), 180,
+              180);
     return true;
 }
 
