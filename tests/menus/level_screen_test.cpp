@@ -262,3 +262,28 @@ TEST_F(LevelScreenTest, HomeButtonFadesHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child who waits is shown the dish to play next by a hand whose fingertip is on its card.
+TEST_F(LevelScreenTest, AWaitingChildIsShownTheNextDish) {
+    const struct {
+        int lockscene;
+        const char* card;
+    } rows[] = {{0, "1.png"}, {2, "3.png"}, {4, "5.png"}, {5, "1.png"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.card);
+        SetUp();
+        lockscene = row.lockscene;
+        start("Level_Screen");
+        kk::Sprite& hand = picture("hand.png");
+        seconds(3.5f);
+        EXPECT_FALSE(hand.isVisible());
+        seconds(1.1f);
+        ASSERT_TRUE(hand.isVisible());
+        const kk::Vec2 tip = hand.position() + kk::Vec2{0, 50 * hand.scaleY()};
+        EXPECT_TRUE(picture(row.card).boundingBox().containsPoint(tip));
+    }
+}
+
+}  // namespace
