@@ -3,7 +3,8 @@
 namespace {
 void record(AdBridge::Call c) {
     AdBridge::calls().push_back(c);
-    if (AdBridge::observer()) AdBridge::observer()(AdBridge::calls().back());
+    if (AdBridge::observer())
+        AdBridge::observer()(AdBridge::calls().back());
 }
 }  // namespace
 
@@ -17,6 +18,12 @@ std::function<void(const AdBridge::Call&)>& AdBridge::observer() {
     return o;
 }
 
-void AdBridge::showFullscreenAd() { record({"showFullscreenAd", false, 0}); }
-void AdBridge::showBannerAd(int position) { record({"showBannerAd", true, position}); }
-void AdBridge::hideBannerAd() { record({"hideBannerAd", false, 0}); }
+void AdBridge::showFullscreenAd() {
+    record({"showFullscreenAd", false, 0});
+}
+void AdBridge::showBannerAd(int position) {
+    record({"showBannerAd", true, position});
+}
+void AdBridge::hideBannerAd() {
+    record({"hideBannerAd", false, 0});
+}

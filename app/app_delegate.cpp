@@ -16,7 +16,8 @@ void AppDelegate::initGLContextAttrs() {
 
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = kk::Director::instance();
-    if (!director.hasView() && !director.createView("My Game")) return false;
+    if (!director.hasView() && !director.createView("My Game"))
+        return false;
     director.setDisplayStats(false);
     director.setAnimationInterval(0.016666666666666666);
     if (auto home = makeScreen("Home_Screen"))
@@ -27,6 +28,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 // Music and effects are left as they are: only the frame loop stops.
-void AppDelegate::applicationDidEnterBackground() { kk::Director::instance().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    kk::Director::instance().stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { kk::Director::instance().startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    kk::Director::instance().startAnimation();
+}

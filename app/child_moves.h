@@ -56,7 +56,7 @@ private:
     struct Beat {
         std::weak_ptr<const kk::Node> node;
         float scale = 0;
-        int way = 0;  // growing or shrinking
+        int way = 0;                     // growing or shrinking
         long turns[2] = {-1000, -1000};  // frames of the last two turns
         long seen = 0;
     };

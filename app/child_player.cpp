@@ -143,8 +143,9 @@ void ChildPlayer::tick() {
             m_lastHint += "(" + std::to_string(std::lround(p.x * 1024 / m_screen.width)) + ", " +
                           std::to_string(std::lround(p.y * 768 / m_screen.height)) + ")";
             if (!h.pointing)
-                m_lastHint += " to (" + std::to_string(std::lround(h.to.x * 1024 / m_screen.width)) +
-                              ", " + std::to_string(std::lround(h.to.y * 768 / m_screen.height)) + ")";
+                m_lastHint += " to (" +
+                              std::to_string(std::lround(h.to.x * 1024 / m_screen.width)) + ", " +
+                              std::to_string(std::lround(h.to.y * 768 / m_screen.height)) + ")";
             m_lastHintScene = m_sceneName;
             m_lastHintAt = t;
             break;
@@ -262,13 +263,15 @@ void ChildPlayer::drag(const ChildMove& m) {
 void ChildPlayer::noteMove(const char* what, const ChildMove& m) {
     if (!m_game.note)
         return;
-    static const char* const kWhy[] = {"pause", "watch", "hand", "sweep", "pulse", "drawn", "elsewhere"};
+    static const char* const kWhy[] = {"pause", "watch", "hand",     "sweep",
+                                       "pulse", "drawn", "elsewhere"};
     std::string f = std::string("\"do\":\"") + what + "\",\"why\":\"" + kWhy[m.why] + "\"";
     if (m.kind != ChildMove::Wait) {
         f += "," + design(m.from);
         if (m.kind == ChildMove::Drag) {
             const std::string to = design(m.to);
-            f += ",\"to_x\":" + to.substr(4, to.find(',') - 4) + ",\"to_y\":" + to.substr(to.find(',') + 5);
+            f += ",\"to_x\":" + to.substr(4, to.find(',') - 4) +
+                 ",\"to_y\":" + to.substr(to.find(',') + 5);
         }
     }
     f += ",\"seconds\":" + fixed1(m.seconds);
@@ -310,8 +313,8 @@ std::string ChildPlayer::report() const {
         const Dish& d = m_dishes.at(name);
         out += "child: dish " + name + ": " + (d.finished ? "finished" : "not finished") + ", " +
                std::to_string(d.touches) + " touches, longest wait with no hand " +
-               fixed1(d.longestWait) + " s" + (d.waitedIn.empty() ? "" : " (in " + d.waitedIn + ")") +
-               "\n";
+               fixed1(d.longestWait) + " s" +
+               (d.waitedIn.empty() ? "" : " (in " + d.waitedIn + ")") + "\n";
     }
     out += "child: " + std::to_string(m_steps) + " steps, " + std::to_string(m_touches) +
            " touches, " + fixed1(now()) + " s of game time, last in " + m_sceneName + "\n";

@@ -18,7 +18,9 @@ void registerDish(const DishRow& row) {
     rows().push_back(row);
 }
 
-const std::vector<DishRow>& dishRows() { return rows(); }
+const std::vector<DishRow>& dishRows() {
+    return rows();
+}
 
 const DishRow* dishNumbered(int number) {
     for (const DishRow& r : rows())

@@ -17,9 +17,11 @@
 template <class T>
 kk::Ref<T> embedLayer(kk::Node& stepScene, kk::Vec2 hand, void (T::*touchOff)() = nullptr) {
     auto layer = T::create();
-    if (!layer) return nullptr;
+    if (!layer)
+        return nullptr;
     layer->panel_hand->setPosition(hand);
     stepScene.addChild(layer);
-    if (touchOff) ((*layer).*touchOff)();
+    if (touchOff)
+        ((*layer).*touchOff)();
     return layer;
 }

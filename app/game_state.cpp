@@ -39,7 +39,8 @@ const std::vector<Variable>& variables() {
 
 const Variable* findVariable(const std::string& name) {
     for (const auto& v : variables())
-        if (name == v.name) return &v;
+        if (name == v.name)
+            return &v;
     return nullptr;
 }
 
@@ -64,6 +65,8 @@ void resetCake() {
     is_open_cacke_panel = false;
 }
 
-void resetTikki() { tikki_panel_selection = 1; }
+void resetTikki() {
+    tikki_panel_selection = 1;
+}
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/picture_plan.h"
 
-
 std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string& error) {
     kk::Director& d = kk::Director::instance();
     kk::PicturePlanRecorder plan;
@@ -36,7 +35,8 @@ std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string
         d.onFrameEnd = [&] {
             items.clear();
             d.collectDrawItems(items);
-            if (const kk::Scene* s = d.runningScene()) plan.frame(s->layerClassName(), items);
+            if (const kk::Scene* s = d.runningScene())
+                plan.frame(s->layerClassName(), items);
         };
         if (!launched || run.runScript(script) != 0) {
             error = file + ": the script does not play through";
@@ -53,9 +53,9 @@ std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string
 
 std::vector<std::string> planScripts(const std::string& replaysDir) {
     std::vector<std::string> out;
-    for (const char* name : {"menus", "softy_walkthrough", "pizza_walkthrough",
-                             "burger_walkthrough", "tikki_walkthrough", "cake_round_walkthrough",
-                             "cake_heart_walkthrough"})
+    for (const char* name :
+         {"menus", "softy_walkthrough", "pizza_walkthrough", "burger_walkthrough",
+          "tikki_walkthrough", "cake_round_walkthrough", "cake_heart_walkthrough"})
         out.push_back(replaysDir + "/" + name + ".replay");
     return out;
 }

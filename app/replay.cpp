@@ -76,8 +76,9 @@ Problem readNumbers(const Shape& shape, const Words& w, ReplayCommand& c) {
             return "'" + w[i] + "' is not a number";
         c.numbers.push_back(v);
     }
-    const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up") ? args == 3
-                                                                          : c.op == "cancel" && args == 1;
+    const bool hasId = (c.op == "down" || c.op == "move" || c.op == "up")
+                           ? args == 3
+                           : c.op == "cancel" && args == 1;
     if (hasId) {
         const float id = c.numbers.back();
         if (id < 0 || id > 9 || id != std::floor(id))

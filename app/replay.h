@@ -10,8 +10,8 @@ struct ReplayCommand {
     int line = 0;
     std::string op;
     std::vector<float> numbers;
-    std::string word;   // class name, variable name or shot name
-    int value = 0;      // for set, expect var and expect loops
+    std::string word;  // class name, variable name or shot name
+    int value = 0;     // for set, expect var and expect loops
 };
 
 struct ReplayScript {

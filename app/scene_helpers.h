@@ -13,6 +13,11 @@ kk::ActionPtr handPulseShown();
 kk::ActionPtr pressSequence(float widthRatio, float heightRatio);
 // The same, repeated `times` rounds (the finished dish's pulse).
 kk::ActionPtr pressPulse(float widthRatio, float heightRatio, long long times);
+// Where pictures wait off the screen, in screen points: just off it, and far off it (where
+// the scenes park the pointing hand).
+inline constexpr kk::Vec2 kOffScreen{-1000, -1000};
+inline constexpr kk::Vec2 kFarOffScreen{-10000, -1000};
+
 // Far off the screen, with its actions stopped.
 void parkHand(kk::Node& hand, kk::Vec2 where);
 

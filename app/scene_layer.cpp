@@ -43,12 +43,16 @@ std::set<int>& playingLoops() {
 }
 }  // namespace
 
-void SceneLayer::tap_sound() { playEffect("Selection button.mp3"); }
+void SceneLayer::tap_sound() {
+    playEffect("Selection button.mp3");
+}
 
 void SceneLayer::playLoopingEffect(const char* file) {
-    if (sound != 1) return;
+    if (sound != 1)
+        return;
     const int id = kk::Director::instance().audio().playEffect(file, true, 1, 0, 1);
-    if (id <= 0) return;
+    if (id <= 0)
+        return;
     playingLoops().insert(id);
     m_loops.push_back(id);
 }
@@ -56,7 +60,8 @@ void SceneLayer::playLoopingEffect(const char* file) {
 void SceneLayer::onExit() {
     auto& audio = kk::Director::instance().audio();
     for (int id : m_loops)
-        if (playingLoops().erase(id)) audio.stopEffect(id);
+        if (playingLoops().erase(id))
+            audio.stopEffect(id);
     m_loops.clear();
 }
 
@@ -150,7 +155,8 @@ kk::Ref<kk::Sprite> SceneLayer::addMarker(const std::string& picture, float x, f
 }
 
 void playEffect(const char* file) {
-    if (sound == 1) kk::Director::instance().audio().playEffect(file, false, 1, 0, 1);
+    if (sound == 1)
+        kk::Director::instance().audio().playEffect(file, false, 1, 0, 1);
 }
 
 void stopAllSoundEffects() {

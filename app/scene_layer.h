@@ -51,8 +51,8 @@ protected:
     // The uniform scale of buttons.
     float uniformScale() const { return (widthRatio + heightRatio) / 2; }
     // Adds a picture centred on a design point, scaled by the ratios times `factor`.
-    kk::Ref<kk::Sprite> addPicture(const std::string& picture, float x, float y,
-                                   float factor = 1, int z = 0);
+    kk::Ref<kk::Sprite> addPicture(const std::string& picture, float x, float y, float factor = 1,
+                                   int z = 0);
     // Adds an invisible picture (opacity 0) used only for its box.
     kk::Ref<kk::Sprite> addMarker(const std::string& picture, float x, float y, int z = 0);
     // The step scenes' next button: "next.png" at (972, 606), transparent until its step is
@@ -108,12 +108,14 @@ public:
     // Null when the initialiser fails.
     static kk::Ref<T> create() {
         auto layer = std::make_shared<T>();
-        if (!layer->init()) return nullptr;
+        if (!layer->init())
+            return nullptr;
         return layer;
     }
     static kk::Ref<kk::Scene> createScene() {
         auto scene = kk::Scene::create();
-        if (auto layer = create()) scene->addChild(layer);
+        if (auto layer = create())
+            scene->addChild(layer);
         return scene;
     }
 };

@@ -9,14 +9,18 @@ std::map<std::string, SceneMaker>& registry() {
 }
 }  // namespace
 
-void registerScreen(const std::string& name, SceneMaker make) { registry()[name] = std::move(make); }
+void registerScreen(const std::string& name, SceneMaker make) {
+    registry()[name] = std::move(make);
+}
 
 kk::Ref<kk::Scene> makeScreen(const std::string& name) {
     auto it = registry().find(name);
     return it == registry().end() ? nullptr : it->second();
 }
 
-bool isScreenRegistered(const std::string& name) { return registry().count(name) != 0; }
+bool isScreenRegistered(const std::string& name) {
+    return registry().count(name) != 0;
+}
 
 std::vector<std::string> screenNames() {
     std::vector<std::string> v;

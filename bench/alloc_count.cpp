@@ -15,7 +15,9 @@ void __libc_free(void*);
 
 namespace {
 std::atomic<std::uint64_t> g_count{0};
-void counted() { g_count.fetch_add(1, std::memory_order_relaxed); }
+void counted() {
+    g_count.fetch_add(1, std::memory_order_relaxed);
+}
 }  // namespace
 
 extern "C" {
@@ -42,13 +44,18 @@ void* aligned_alloc(std::size_t alignment, std::size_t n) {
 int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
     counted();
     void* p = __libc_memalign(alignment, n);
-    if (!p) return 12;  // ENOMEM
+    if (!p)
+        return 12;  // ENOMEM
     *out = p;
     return 0;
 }
-void free(void* p) { __libc_free(p); }
+void free(void* p) {
+    __libc_free(p);
+}
 }
 
 namespace bench {
-std::uint64_t allocations() { return g_count.load(std::memory_order_relaxed); }
+std::uint64_t allocations() {
+    return g_count.load(std::memory_order_relaxed);
+}
 }  // namespace bench

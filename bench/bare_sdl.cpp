@@ -25,8 +25,10 @@ struct Copy {
 void finishDrawing() {
     // Looked up each time: the GL library may be another one after SDL starts again.
     using Finish = void (*)();
-    if (!SDL_GL_GetCurrentContext()) return;
-    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    if (!SDL_GL_GetCurrentContext())
+        return;
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish")))
+        finish();
 }
 
 struct BareSdl::Impl {
@@ -52,11 +54,13 @@ std::unique_ptr<BareSdl> BareSdl::open(bool software, int density) {
     b->m->window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     1024 * density, 768 * density, SDL_WINDOW_SHOWN);
     if (b->m->window)
-        b->m->renderer = SDL_CreateRenderer(
-            b->m->window, -1,
-            software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        b->m->renderer =
+            SDL_CreateRenderer(b->m->window, -1,
+                               software ? SDL_RENDERER_SOFTWARE
+                                        : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // The same copy calls, stretched by SDL onto the denser window.
-    if (b->m->renderer && density > 1) SDL_RenderSetLogicalSize(b->m->renderer, 1024, 768);
+    if (b->m->renderer && density > 1)
+        SDL_RenderSetLogicalSize(b->m->renderer, 1024, 768);
     if (!b->m->renderer) {
         std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
         return nullptr;
@@ -65,11 +69,15 @@ std::unique_ptr<BareSdl> BareSdl::open(bool software, int density) {
 }
 
 BareSdl::~BareSdl() {
-    if (!m) return;
+    if (!m)
+        return;
     for (auto& t : m->textures)
-        if (t.second) SDL_DestroyTexture(t.second);
-    if (m->renderer) SDL_DestroyRenderer(m->renderer);
-    if (m->window) SDL_DestroyWindow(m->window);
+        if (t.second)
+            SDL_DestroyTexture(t.second);
+    if (m->renderer)
+        SDL_DestroyRenderer(m->renderer);
+    if (m->window)
+        SDL_DestroyWindow(m->window);
     SDL_Quit();
 }
 
@@ -93,7 +101,8 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
                                                            kk::picturePixelsPath(name).c_str()))
                             .first;
             c.texture = found->second;
-            if (!c.texture) continue;
+            if (!c.texture)
+                continue;
             SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);  // as the game's pictures
             // The picture's box on the 1024x768 screen (y down), its turn and mirroring.
             const kk::Affine& t = item.toScreen;
@@ -102,7 +111,8 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
             const float uw = std::hypot(t.a, t.b) * w, vh = std::hypot(t.c, t.d) * h;
             c.dst = {centre.x - uw / 2, 768 - centre.y - vh / 2, uw, vh};
             c.angle = std::atan2(-t.b, t.a) * 180.0 / M_PI;
-            if (t.a * t.d - t.b * t.c < 0) c.flip = SDL_FLIP_VERTICAL;
+            if (t.a * t.d - t.b * t.c < 0)
+                c.flip = SDL_FLIP_VERTICAL;
             frame.push_back(c);
         }
         m->frames.push_back(std::move(frame));
@@ -112,11 +122,14 @@ void BareSdl::prepare(const std::vector<std::vector<kk::DrawItem>>& lists) {
 void BareSdl::forgetPictures() {
     m->frames.clear();
     for (auto& t : m->textures)
-        if (t.second) SDL_DestroyTexture(t.second);
+        if (t.second)
+            SDL_DestroyTexture(t.second);
     m->textures.clear();
 }
 
-size_t BareSdl::lists() const { return m->frames.size(); }
+size_t BareSdl::lists() const {
+    return m->frames.size();
+}
 
 void BareSdl::drawFrame(size_t i) {
     SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
@@ -139,9 +152,11 @@ void BareSdl::pace(double hz) {
     const Uint64 f = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(f / hz);
     Uint64 now = SDL_GetPerformanceCounter();
-    if (m->nextTick == 0 || now > m->nextTick + step) m->nextTick = now;
+    if (m->nextTick == 0 || now > m->nextTick + step)
+        m->nextTick = now;
     m->nextTick += step;
-    if (now < m->nextTick) SDL_Delay(static_cast<Uint32>((m->nextTick - now) * 1000 / f));
+    if (now < m->nextTick)
+        SDL_Delay(static_cast<Uint32>((m->nextTick - now) * 1000 / f));
 }
 
 }  // namespace bench

@@ -17,11 +17,10 @@
 // Each line of results is "ROW<TAB>figure<TAB>game<TAB>baseline<TAB>ratio<TAB>goal", which
 // scripts/bench gathers into one table; repeated figures give medians and the ratio's
 // min-max.
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,7 +64,9 @@ double cpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-kk::Director& director() { return kk::Director::instance(); }
+kk::Director& director() {
+    return kk::Director::instance();
+}
 
 void row(const std::string& figure, double game, double base, const char* unit,
          const std::string& goal) {
@@ -93,7 +94,8 @@ void pairedRow(const std::string& figure, const std::vector<double>& game,
                const std::vector<double>& base, const char* unit, const std::string& goal) {
     std::vector<double> ratios;
     for (size_t i = 0; i < game.size() && i < base.size(); ++i)
-        if (base[i] > 0) ratios.push_back(game[i] / base[i]);
+        if (base[i] > 0)
+            ratios.push_back(game[i] / base[i]);
     char g[64], b[64], r[96];
     std::snprintf(g, sizeof g, "%.3g %s", median(game), unit);
     std::snprintf(b, sizeof b, "%.3g %s", median(base), unit);
@@ -129,11 +131,13 @@ public:
         return open;
     }
     void present(const Items& items) override {
-        if (recording) recorded.push_back(items);
+        if (recording)
+            recorded.push_back(items);
         const auto t = Clock::now();
         m_inner->present(items);
         bench::finishDrawing();  // as the bare program does
-        if (onPresent) onPresent();
+        if (onPresent)
+            onPresent();
         lastPresentMs = msSince(t);
         ++presents;
         frameDone();
@@ -193,7 +197,8 @@ std::unique_ptr<kk::Backend> window(bool software) {
     // A virtual display now and then refuses a connection that comes right after another
     // one closed: a few tries.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024 * d, 768 * d), "bench")) return w;
+        if (auto w = kk::sdl::createWindowBackend(kk::Size(1024 * d, 768 * d), "bench"))
+            return w;
         SDL_Delay(100);
     }
     return nullptr;
@@ -203,7 +208,8 @@ std::unique_ptr<kk::Backend> window(bool software) {
 template <class Set>
 std::unique_ptr<kk::Backend> probed(bool software, Set&& set) {
     auto w = window(software);
-    if (!w) return nullptr;
+    if (!w)
+        return nullptr;
     auto p = std::make_unique<Probe>(std::move(w));
     set(*p);
     return p;
@@ -211,11 +217,11 @@ std::unique_ptr<kk::Backend> probed(bool software, Set&& set) {
 
 // --- Which scenes: each dish's scenes by name, surveyed headless --------------------------
 
-
 std::vector<std::string> scenesOf(const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& n : screenNames())
-        if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(n);
+        if (n.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(n);
     return out;
 }
 
@@ -236,7 +242,7 @@ constexpr int kWatchFrames = 120;
 
 struct Survey {
     std::string scene;
-    double area = 0;    // the most a frame drew
+    double area = 0;     // the most a frame drew
     bool still = false;  // drew nothing new while watched
 };
 
@@ -244,7 +250,8 @@ struct Survey {
 Survey survey(const std::string& scene) {
     Probe* probe = nullptr;
     Stage stage([&] {
-        auto p = std::make_unique<Probe>(std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)));
+        auto p =
+            std::make_unique<Probe>(std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)));
         probe = p.get();
         return p;
     });
@@ -275,14 +282,18 @@ std::vector<DishScenes> surveyDishes() {
     const char* only = std::getenv("KK_BENCH_DISHES");  // e.g. "pizza cake", to look closer
     // Each dish's row names it, its first scene and its busiest scene.
     for (const DishRow& d : dishRows()) {
-        if (only && !std::strstr(only, d.name)) continue;
+        if (only && !std::strstr(only, d.name))
+            continue;
         DishScenes ds;
         ds.dish = d.name;
         for (const auto& name : scenesOf(d.firstScene)) {
             const Survey s = survey(name);
-            if (name == d.busiestScene) ds.busiest = s;
-            if (!s.still && s.area > ds.busiestAnimated.area) ds.busiestAnimated = s;
-            if (s.still && ds.still.scene.empty()) ds.still = s;
+            if (name == d.busiestScene)
+                ds.busiest = s;
+            if (!s.still && s.area > ds.busiestAnimated.area)
+                ds.busiestAnimated = s;
+            if (s.still && ds.still.scene.empty())
+                ds.still = s;
         }
         std::fprintf(stderr, "%s: busiest %s, busiest animated %s, first still %s\n", d.name,
                      ds.busiest.scene.c_str(), ds.busiestAnimated.scene.c_str(),
@@ -351,7 +362,8 @@ void drawBench(bool software) {
                          d.busiest.scene.c_str(), lists.front().size(), turned, faded);
         }
         auto bare = bench::BareSdl::open(software);
-        if (!bare) return;
+        if (!bare)
+            return;
         bare->prepare(lists);
         for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
         const std::uint64_t a0 = bench::allocations();
@@ -361,10 +373,8 @@ void drawBench(bool software) {
         const std::uint64_t bareAllocs = bench::allocations() - a0;
         bare.reset();
         const std::string what = d.dish + " " + d.busiest.scene + ", " + renderer;
-        row("frame " + what, engineMs, bareMs, "ms",
-            software ? "<= 6 ms" : "-");
-        row("allocations per drawn frame " + what,
-            static_cast<double>(engineAllocs) / kTimedFrames,
+        row("frame " + what, engineMs, bareMs, "ms", software ? "<= 6 ms" : "-");
+        row("allocations per drawn frame " + what, static_cast<double>(engineAllocs) / kTimedFrames,
             static_cast<double>(bareAllocs) / kTimedFrames, "", "-");
     }
 }
@@ -378,7 +388,8 @@ double g_idleSeconds = 4;
 double engineIdle(const std::string& scene, std::vector<Items>& lists) {
     Probe* probe = nullptr;
     Stage stage([&] { return probed(false, [&](Probe& p) { probe = &p; }); });
-    if (!stage.ok) return -1;
+    if (!stage.ok)
+        return -1;
     director().replaceScene(makeScreen(scene));
     const auto warm = Clock::now();
     while (msSince(warm) < 2000) stage.run->frame();
@@ -398,7 +409,8 @@ double engineIdle(const std::string& scene, std::vector<Items>& lists) {
 
 double bareIdle(const std::vector<Items>& lists) {
     auto bare = bench::BareSdl::open(false);
-    if (!bare) return -1;
+    if (!bare)
+        return -1;
     bare->prepare(lists);
     for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
     const double c0 = cpuSeconds();
@@ -419,19 +431,20 @@ void idlePairs(const std::string& scene, const std::string& what, const std::str
         std::vector<Items> lists;
         const double g = engineIdle(scene, lists);
         const double b = g < 0 ? -1 : bareIdle(lists);
-        if (g < 0 || b < 0) continue;  // no window opened: said on standard error
+        if (g < 0 || b < 0)
+            continue;  // no window opened: said on standard error
         game.push_back(g * 100);
         base.push_back(b * 100);
     }
-    pairedRow(std::string("idle cpu, ") + what + " (" + videoDriver() + ")", game, base, "%",
-              goal);
+    pairedRow(std::string("idle cpu, ") + what + " (" + videoDriver() + ")", game, base, "%", goal);
 }
 
 void idleBench() {
     // The screens that stand still once shown: every dish screen keeps a hint moving.
     for (const char* still : {"Home_Screen", "Level_Screen"}) {
         const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
-        if (only && !std::strstr(only, "still")) break;
+        if (only && !std::strstr(only, "still"))
+            break;
         idlePairs(still, std::string("unchanging ") + still, "<= 3 %");
     }
     for (const DishScenes& d : surveyDishes()) {
@@ -452,7 +465,8 @@ std::vector<std::string> walkthroughScenes() {
     for (const std::string& file : scripts) {
         ReplayScript script;
         std::string error;
-        if (!loadReplay(file, script, error)) continue;
+        if (!loadReplay(file, script, error))
+            continue;
         auto& c = script.commands;
         c.erase(std::remove_if(c.begin(), c.end(), [](const auto& x) { return x.op == "shot"; }),
                 c.end());
@@ -460,7 +474,8 @@ std::vector<std::string> walkthroughScenes() {
         director().onFrameEnd = [&] {
             const kk::Scene* s = director().runningScene();
             const std::string name = s ? s->layerClassName() : "";
-            if (!name.empty() && (order.empty() || order.back() != name)) order.push_back(name);
+            if (!name.empty() && (order.empty() || order.back() != name))
+                order.push_back(name);
         };
         stage.run->runScript(script);
         director().onFrameEnd = nullptr;
@@ -483,12 +498,14 @@ void switchBench(bool software) {
     {
         Probe* probe = nullptr;
         Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
-        if (!stage.ok) return;
+        if (!stage.ok)
+            return;
         // No head start: the first tap comes as soon as the home screen shows.
         stage.run->frame();
         std::vector<std::string> seen = {"Home_Screen"};
         for (const std::string& scene : order) {
-            if (scene == "Home_Screen") continue;
+            if (scene == "Home_Screen")
+                continue;
             const bool first = std::find(seen.begin(), seen.end(), scene) == seen.end();
             seen.push_back(scene);
             // As a tap switches: the scene is built and shown in the same frame.
@@ -503,23 +520,26 @@ void switchBench(bool software) {
             for (int i = 0; i < 90; ++i) {  // a second and a half, a quick child's pace
                 probe->longestMs = 0;
                 stage.run->frame();
-                if (i == 0 && !probe->recorded.empty()) sw.first = probe->recorded.front();
+                if (i == 0 && !probe->recorded.empty())
+                    sw.first = probe->recorded.front();
                 probe->recording = false;
                 if (verbose && probe->longestMs > 8)
-                    std::fprintf(stderr, "  %s frame %d: %.1f ms, drawing %.1f ms\n",
-                                 scene.c_str(), i, probe->longestMs, probe->lastPresentMs);
-                (i == 0 ? sw.work : sw.later) = std::max(i == 0 ? sw.work : sw.later,
-                                                         probe->longestMs);
+                    std::fprintf(stderr, "  %s frame %d: %.1f ms, drawing %.1f ms\n", scene.c_str(),
+                                 i, probe->longestMs, probe->lastPresentMs);
+                (i == 0 ? sw.work : sw.later) =
+                    std::max(i == 0 ? sw.work : sw.later, probe->longestMs);
             }
             std::fprintf(stderr, "%s %s%s: %.1f ms, then at most %.1f ms\n", renderer.c_str(),
                          scene.c_str(), first ? " (first)" : "", sw.work, sw.later);
-            if (first) firsts.push_back(std::move(sw));
+            if (first)
+                firsts.push_back(std::move(sw));
         }
     }
     // The baseline: a bare program that loads the scene's pictures and draws its first
     // frame, all at once.
     auto bare = bench::BareSdl::open(software, g_density);
-    if (!bare) return;
+    if (!bare)
+        return;
     std::map<std::string, double> bareMs;
     for (const Switch& sw : firsts) {
         bare->forgetPictures();
@@ -535,22 +555,28 @@ void switchBench(bool software) {
     };
     const char* only = std::getenv("KK_BENCH_DISHES");
     for (const Switch& sw : firsts)
-        if (sw.scene == "Level_Screen") report("first switch to Level_Screen", sw);
+        if (sw.scene == "Level_Screen")
+            report("first switch to Level_Screen", sw);
     for (const DishRow& d : dishRows()) {
-        if (only && !std::strstr(only, d.name)) continue;
+        if (only && !std::strstr(only, d.name))
+            continue;
         const std::string prefix = d.firstScene;
         const Switch* worst = nullptr;
         const Switch* worstLater = nullptr;
         for (const Switch& sw : firsts) {
-            if (sw.scene.compare(0, prefix.size(), prefix) != 0) continue;
-            if (!worst || sw.work > worst->work) worst = &sw;
-            if (!worstLater || sw.later > worstLater->later) worstLater = &sw;
+            if (sw.scene.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            if (!worst || sw.work > worst->work)
+                worst = &sw;
+            if (!worstLater || sw.later > worstLater->later)
+                worstLater = &sw;
         }
-        if (!worst) continue;
+        if (!worst)
+            continue;
         report(std::string("first switches of ") + d.name + " (worst " + worst->scene + ")",
                *worst);
-        row(std::string("longest frame in the 1.5 s after, ") + d.name + " (" +
-                worstLater->scene + "), " + renderer,
+        row(std::string("longest frame in the 1.5 s after, ") + d.name + " (" + worstLater->scene +
+                "), " + renderer,
             worstLater->later, 0, "ms", "-");
     }
 }
@@ -560,12 +586,13 @@ void switchBench(bool software) {
 // A draw list as lines "kind opacity r g b a b c d tx ty width height name".
 void writeItems(const Items& items, const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return;
+    if (!f)
+        return;
     for (const auto& i : items) {
         const kk::Affine& t = i.toScreen;
         std::fprintf(f, "%d %d %d %d %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g %s\n",
-                     static_cast<int>(i.kind), i.opacity, i.r, i.g, i.b, t.a, t.b, t.c, t.d,
-                     t.tx, t.ty, i.size.width, i.size.height, i.picture.c_str());
+                     static_cast<int>(i.kind), i.opacity, i.r, i.g, i.b, t.a, t.b, t.c, t.d, t.tx,
+                     t.ty, i.size.width, i.size.height, i.picture.c_str());
     }
     std::fclose(f);
 }
@@ -573,22 +600,24 @@ void writeItems(const Items& items, const std::string& path) {
 Items readItems(const std::string& path) {
     Items items;
     std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return items;
+    if (!f)
+        return items;
     char line[1024];
     while (std::fgets(line, sizeof line, f)) {
         kk::DrawItem i;
         int kind = 0, r = 0, g = 0, b = 0, used = 0;
         kk::Affine& t = i.toScreen;
         if (std::sscanf(line, "%d %d %d %d %d %f %f %f %f %f %f %f %f %n", &kind, &i.opacity, &r,
-                        &g, &b, &t.a, &t.b, &t.c, &t.d, &t.tx, &t.ty, &i.size.width,
-                        &i.size.height, &used) < 13)
+                        &g, &b, &t.a, &t.b, &t.c, &t.d, &t.tx, &t.ty, &i.size.width, &i.size.height,
+                        &used) < 13)
             continue;
         i.kind = static_cast<kk::DrawItem::Kind>(kind);
         i.r = static_cast<unsigned char>(r), i.g = static_cast<unsigned char>(g);
         i.b = static_cast<unsigned char>(b);
         std::string name = line + used;
         while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-        if (!name.empty()) i.picture = name;
+        if (!name.empty())
+            i.picture = name;
         items.push_back(i);
     }
     std::fclose(f);
@@ -600,13 +629,15 @@ Items readItems(const std::string& path) {
 int startChild(const std::string& side, const std::string& listFile, int fd) {
     auto shown = [fd] {
         const char x = 1;
-        if (write(fd, &x, 1) != 1) _exit(1);
+        if (write(fd, &x, 1) != 1)
+            _exit(1);
         _exit(0);  // what comes after the first frame is not measured
     };
     if (side == "bare") {
         const Items first = readItems(listFile);
         auto bare = bench::BareSdl::open(false);
-        if (!bare) return 1;
+        if (!bare)
+            return 1;
         bare->prepare({first});
         bare->drawFrame(0);
         shown();
@@ -619,7 +650,8 @@ int startChild(const std::string& side, const std::string& listFile, int fd) {
 void startBench(const char* self) {
     std::string listFile = "/tmp/kk_bench_first_frame.XXXXXX";
     const int tmp = mkstemp(listFile.data());
-    if (tmp < 0) return;
+    if (tmp < 0)
+        return;
     close(tmp);
     {
         Stage stage([] { return std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768)); });
@@ -630,7 +662,8 @@ void startBench(const char* self) {
     }
     auto once = [&](const char* side) {
         int pipeFds[2];
-        if (pipe(pipeFds) != 0) return -1.0;
+        if (pipe(pipeFds) != 0)
+            return -1.0;
         const auto t0 = Clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
@@ -673,12 +706,14 @@ void startBench(const char* self) {
 void allocBench() {
     for (const DishScenes& d : surveyDishes()) {
         for (const Survey* s : {&d.busiest, &d.still}) {
-            if (s->scene.empty()) continue;
+            if (s->scene.empty())
+                continue;
             // Headless, as the tests and the monkey run, and listed as a window would.
             for (bool listed : {false, true}) {
                 Stage stage([&]() -> std::unique_ptr<kk::Backend> {
                     auto headless = std::make_unique<kk::HeadlessBackend>(kk::Size(1024, 768));
-                    if (!listed) return headless;
+                    if (!listed)
+                        return headless;
                     return std::make_unique<Probe>(std::move(headless));
                 });
                 director().replaceScene(makeScreen(s->scene));
@@ -700,12 +735,15 @@ void allocBench() {
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     const bool software = argc > 2 && std::strcmp(argv[2], "software") == 0;
-    if (const char* s = std::getenv("KK_BENCH_IDLE_SECONDS")) g_idleSeconds = std::atof(s);
-    if (const char* s = std::getenv("KK_BENCH_PAIRS")) g_pairs = std::max(1, std::atoi(s));
+    if (const char* s = std::getenv("KK_BENCH_IDLE_SECONDS"))
+        g_idleSeconds = std::atof(s);
+    if (const char* s = std::getenv("KK_BENCH_PAIRS"))
+        g_pairs = std::max(1, std::atoi(s));
     // Offscreen windows, and no sound device (the bare program has none either), but for
     // the start, which finds the sound card as a player's start does.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (what != "start" && what != "start-child") setenv("SDL_AUDIODRIVER", "none", 0);
+    if (what != "start" && what != "start-child")
+        setenv("SDL_AUDIODRIVER", "none", 0);
     kk::setResourceDir(KK_BENCH_RESOURCES);
     if (std::getenv("KK_BENCH_VERBOSE"))
         kk::addLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
@@ -747,8 +785,8 @@ int main(int argc, char** argv) {
         director().collectDrawItems(items);
         for (const auto& it : items) {
             const std::string& name = it.picture;
-            std::printf("%s %.1f %.1f %.3f %.3f %d\n", name.c_str(), it.toScreen.tx,
-                        it.toScreen.ty, it.toScreen.a, it.toScreen.d, it.opacity);
+            std::printf("%s %.1f %.1f %.3f %.3f %d\n", name.c_str(), it.toScreen.tx, it.toScreen.ty,
+                        it.toScreen.a, it.toScreen.d, it.opacity);
         }
         if (argc > 4) {
             const size_t upTo = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : items.size();
@@ -756,7 +794,8 @@ int main(int argc, char** argv) {
             stage.backend->writePng(items, argv[4]);
         }
     } else {
-        std::fprintf(stderr, "usage: family_bench draw|idle|switch|start|allocs [software|default]\n");
+        std::fprintf(stderr,
+                     "usage: family_bench draw|idle|switch|start|allocs [software|default]\n");
         return 2;
     }
     return 0;

@@ -43,22 +43,21 @@ Ref<Scene> buildScene(int sprites, bool withActions) {
     scene->addChild(bg, -1);
     for (int i = 0; i < sprites; ++i) {
         auto s = Sprite::create(kPictures[i % kPictureCount]);
-        const Vec2 at(static_cast<float>(40 + (i * 37) % 940), static_cast<float>(40 + (i * 53) % 680));
+        const Vec2 at(static_cast<float>(40 + (i * 37) % 940),
+                      static_cast<float>(40 + (i * 53) % 680));
         s->setPosition(at);
         s->setScale(0.5f + 0.1f * static_cast<float>(i % 5));
         if (withActions) {
             switch (i % 3) {
                 case 0:
-                    s->runAction(repeatForever(sequence(moveTo(0.8f, at + Vec2(60, 0)),
-                                                        moveTo(0.8f, at))));
+                    s->runAction(
+                        repeatForever(sequence(moveTo(0.8f, at + Vec2(60, 0)), moveTo(0.8f, at))));
                     break;
-                case 1:
-                    s->runAction(repeatForever(rotateBy(1.5f, 360)));
-                    break;
+                case 1: s->runAction(repeatForever(rotateBy(1.5f, 360))); break;
                 default:
-                    s->runAction(repeat(sequence(easeBackOut(scaleTo(0.3f, 1.2f)),
-                                                 scaleTo(0.3f, 0.8f)),
-                                        1000000000));
+                    s->runAction(
+                        repeat(sequence(easeBackOut(scaleTo(0.3f, 1.2f)), scaleTo(0.3f, 0.8f)),
+                               1000000000));
                     s->runAction(repeatForever(sequence(rotateTo(0.4f, 10), rotateTo(0.4f, -10))));
                     break;
             }
@@ -121,7 +120,8 @@ void BM_Build50Sprites(benchmark::State& state) {
     const bool cold = state.range(0) != 0;
     buildScene(50, false);  // warms the cache
     for (auto _ : state) {
-        if (cold) PictureCache::instance().clear();
+        if (cold)
+            PictureCache::instance().clear();
         auto scene = buildScene(50, false);
         benchmark::DoNotOptimize(scene.get());
     }

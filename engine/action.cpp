@@ -19,7 +19,8 @@ void TimedAction::start(Node* target) {
 }
 
 float TimedAction::step(float dt) {
-    if (m_done) return dt;
+    if (m_done)
+        return dt;
     m_elapsed += dt;
     if (m_duration <= 0 || m_elapsed + kTimeSlack >= m_duration) {
         update(1);
@@ -75,13 +76,13 @@ public:
         // The shorter way round; a half turn goes the way the angles run, so a turn from 0
         // to -180 passes -90 (anticlockwise) and one from 0 to 180 passes 90.
         float diff = std::fmod(m_to - m_from, 360.0f);
-        if (diff > 180) diff -= 360;
-        if (diff < -180) diff += 360;
+        if (diff > 180)
+            diff -= 360;
+        if (diff < -180)
+            diff += 360;
         m_diff = diff;
     }
-    void update(float t) override {
-        m_target->setRotation(t == 1 ? m_to : m_from + m_diff * t);
-    }
+    void update(float t) override { m_target->setRotation(t == 1 ? m_to : m_from + m_diff * t); }
 
 private:
     float m_from = 0, m_to, m_diff = 0;
@@ -112,10 +113,12 @@ public:
           m_frames(frames.begin(), frames.end()) {}
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(m_target);
-        if (!sprite || m_frames.empty()) return;
+        if (!sprite || m_frames.empty())
+            return;
         const size_t n = m_frames.size();
         size_t i = t >= 1 ? n - 1 : static_cast<size_t>(t * static_cast<float>(n));
-        if (i >= n) i = n - 1;
+        if (i >= n)
+            i = n - 1;
         if (i != m_shown) {
             m_shown = i;
             sprite->setPicture(m_frames[i]);
@@ -146,14 +149,17 @@ private:
     float (*m_curve)(float);
 };
 
-float sineIn(float t) { return 1 - std::cos(t * static_cast<float>(M_PI) / 2); }
+float sineIn(float t) {
+    return 1 - std::cos(t * static_cast<float>(M_PI) / 2);
+}
 float backOut(float t) {
     const float s = 1.70158f;
     t -= 1;
     return t * t * ((s + 1) * t + s) + 1;
 }
 float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
+    if (t < 1 / 2.75f)
+        return 7.5625f * t * t;
     if (t < 2 / 2.75f) {
         t -= 1.5f / 2.75f;
         return 7.5625f * t * t + 0.75f;
@@ -165,7 +171,9 @@ float bounceOut(float t) {
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
-float bounceIn(float t) { return 1 - bounceOut(1 - t); }
+float bounceIn(float t) {
+    return 1 - bounceOut(1 - t);
+}
 
 class Instant : public Action {
 public:
@@ -196,7 +204,8 @@ public:
         Action::start(t);
         m_done = false;
         m_index = 0;
-        if (!m_actions.empty()) m_actions[0]->start(t);
+        if (!m_actions.empty())
+            m_actions[0]->start(t);
     }
     float step(float dt) override {
         while (!m_done) {
@@ -205,8 +214,10 @@ public:
                 break;
             }
             dt = m_actions[m_index]->step(dt);
-            if (!m_actions[m_index]->isDone()) return 0;
-            if (++m_index < m_actions.size()) m_actions[m_index]->start(m_target);
+            if (!m_actions[m_index]->isDone())
+                return 0;
+            if (++m_index < m_actions.size())
+                m_actions[m_index]->start(m_target);
         }
         return dt;
     }
@@ -225,13 +236,15 @@ public:
         Action::start(t);
         m_done = m_times <= 0;
         m_round = 0;
-        if (!m_done) m_inner->start(t);
+        if (!m_done)
+            m_inner->start(t);
     }
     float step(float dt) override {
         while (!m_done) {
             const float before = dt;
             dt = m_inner->step(dt);
-            if (!m_inner->isDone()) return 0;
+            if (!m_inner->isDone())
+                return 0;
             if (++m_round >= m_times) {
                 m_done = true;
                 break;
@@ -239,13 +252,12 @@ public:
             m_inner->start(m_target);
             // Rounds of no length (or too short to use up any of the frame) would spin
             // through a billion rounds in one frame: they take one round a frame instead.
-            if (dt <= 0 || dt >= before) return 0;
+            if (dt <= 0 || dt >= before)
+                return 0;
         }
         return dt;
     }
-    float duration() const override {
-        return m_inner->duration() * static_cast<float>(m_times);
-    }
+    float duration() const override { return m_inner->duration() * static_cast<float>(m_times); }
 
 private:
     ActionPtr m_inner;
@@ -264,10 +276,12 @@ public:
         for (;;) {
             const float before = dt;
             dt = m_inner->step(dt);
-            if (!m_inner->isDone()) return 0;
+            if (!m_inner->isDone())
+                return 0;
             m_inner->start(m_target);
             // As in repeat: a round that uses up none of the frame ends the frame.
-            if (dt <= 0 || dt >= before) return 0;
+            if (dt <= 0 || dt >= before)
+                return 0;
         }
     }
     float duration() const override { return INFINITY; }
@@ -278,16 +292,30 @@ private:
 
 }  // namespace
 
-TimedPtr moveTo(float d, Vec2 target) { return std::make_unique<MoveTo>(d, target); }
-TimedPtr scaleTo(float d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
-TimedPtr scaleTo(float d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
-TimedPtr rotateTo(float d, float deg) { return std::make_unique<RotateTo>(d, deg); }
-TimedPtr rotateBy(float d, float deg) { return std::make_unique<RotateBy>(d, deg); }
+TimedPtr moveTo(float d, Vec2 target) {
+    return std::make_unique<MoveTo>(d, target);
+}
+TimedPtr scaleTo(float d, float s) {
+    return std::make_unique<ScaleTo>(d, s, s);
+}
+TimedPtr scaleTo(float d, float sx, float sy) {
+    return std::make_unique<ScaleTo>(d, sx, sy);
+}
+TimedPtr rotateTo(float d, float deg) {
+    return std::make_unique<RotateTo>(d, deg);
+}
+TimedPtr rotateBy(float d, float deg) {
+    return std::make_unique<RotateBy>(d, deg);
+}
 TimedPtr animateFrames(const std::vector<std::string>& pictures, float delay) {
     return std::make_unique<AnimateFrames>(pictures, delay);
 }
-TimedPtr easeSineIn(TimedPtr inner) { return std::make_unique<Ease>(std::move(inner), sineIn); }
-TimedPtr easeBackOut(TimedPtr inner) { return std::make_unique<Ease>(std::move(inner), backOut); }
+TimedPtr easeSineIn(TimedPtr inner) {
+    return std::make_unique<Ease>(std::move(inner), sineIn);
+}
+TimedPtr easeBackOut(TimedPtr inner) {
+    return std::make_unique<Ease>(std::move(inner), backOut);
+}
 TimedPtr easeBounceIn(TimedPtr inner) {
     return std::make_unique<Ease>(std::move(inner), bounceIn);
 }
@@ -306,6 +334,8 @@ ActionPtr sequence(std::vector<ActionPtr> actions) {
 ActionPtr repeat(ActionPtr inner, std::int64_t times) {
     return std::make_unique<Repeat>(std::move(inner), times);
 }
-ActionPtr repeatForever(ActionPtr inner) { return std::make_unique<RepeatForever>(std::move(inner)); }
+ActionPtr repeatForever(ActionPtr inner) {
+    return std::make_unique<RepeatForever>(std::move(inner));
+}
 
 }  // namespace kk

@@ -63,8 +63,10 @@ Audio& RecordingAudio::inner() {
 }
 
 void RecordingAudio::record(AudioCall c) {
-    if (observer) observer(c);
-    if (keepHistory) calls.push_back(std::move(c));
+    if (observer)
+        observer(c);
+    if (keepHistory)
+        calls.push_back(std::move(c));
 }
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
@@ -81,7 +83,8 @@ int RecordingAudio::playEffect(const std::string& file, bool loop, float pitch, 
                                float gain) {
     record({AudioCall::Kind::Effect, file, loop, gain, pitch, pan});
     const int id = inner().playEffect(file, loop, pitch, pan, gain);
-    if (loop && id > 0) m_loops.insert(id);
+    if (loop && id > 0)
+        m_loops.insert(id);
     return id;
 }
 

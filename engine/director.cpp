@@ -36,14 +36,17 @@ Size Director::visibleSize() const {
 }
 
 Audio& Director::audio() {
-    if (m_audioOverride) return *m_audioOverride;
+    if (m_audioOverride)
+        return *m_audioOverride;
     return m_backend ? m_backend->audio() : m_silent;
 }
 
 bool Director::createView(const std::string& name) {
-    if (!m_viewFactory) return false;
+    if (!m_viewFactory)
+        return false;
     Backend* b = m_viewFactory(name);
-    if (!b) return false;
+    if (!b)
+        return false;
     m_backend = b;
     m_viewName = name;
     return true;
@@ -59,23 +62,27 @@ void Director::runWithScene(const Ref<Scene>& scene) {
 }
 
 void Director::replaceScene(const Ref<Scene>& scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_pending = scene;  // a later request before the next frame wins
     m_pendingFade = 0;
 }
 
 void Director::replaceSceneWithFade(float duration, const Ref<Scene>& scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     m_pending = scene;
     m_pendingFade = duration;
 }
 
 void Director::enter(const Ref<Scene>& scene) {
-    if (onSceneEntered) onSceneEntered(*scene);
+    if (onSceneEntered)
+        onSceneEntered(*scene);
 }
 
 void Director::installPending() {
-    if (!m_pending) return;
+    if (!m_pending)
+        return;
     Ref<Scene> next = std::move(m_pending);
     m_pending.reset();
     // Every touch in progress belonged to the scene being left.
@@ -145,9 +152,11 @@ void Director::stepScene(Scene& scene, float dt) {
     // to step are asked where they are.
     Node* root = &scene;
     for (Node* n : nodes)
-        if (n->hasActions() && n->root() == root) n->stepActions(dt);
+        if (n->hasActions() && n->root() == root)
+            n->stepActions(dt);
     for (Node* n : nodes)
-        if (n->hasPendingCalls() && n->root() == root) n->stepCalls(dt);
+        if (n->hasPendingCalls() && n->root() == root)
+            n->stepCalls(dt);
     if (reuse) {
         nodes.clear();
         m_walking = false;
@@ -155,7 +164,8 @@ void Director::stepScene(Scene& scene, float dt) {
 }
 
 void Director::frame() {
-    if (!m_animating || m_ended) return;
+    if (!m_animating || m_ended)
+        return;
     installPending();
     const float dt = static_cast<float>(m_interval);
     if (m_fade.to) {
@@ -177,7 +187,8 @@ void Director::frame() {
     }
     m_time += m_interval;
     ++m_frames;
-    if (onFrameEnd) onFrameEnd();
+    if (onFrameEnd)
+        onFrameEnd();
 }
 
 void Director::collectDrawItems(std::vector<DrawItem>& out) const {
@@ -186,21 +197,21 @@ void Director::collectDrawItems(std::vector<DrawItem>& out) const {
         const float elapsed = static_cast<float>(m_fade.elapsed);
         const bool second = elapsed >= half;
         kk::collectDrawItems(second ? *m_fade.to : *m_fade.from, out);
-        float k = half > 0 ? (second ? 1 - (elapsed - half) / half : elapsed / half)
-                           : 1;
+        float k = half > 0 ? (second ? 1 - (elapsed - half) / half : elapsed / half) : 1;
         DrawItem black;
         black.kind = DrawItem::Kind::Fill;
         black.opacity = static_cast<int>(std::clamp(k, 0.0f, 1.0f) * 255);
         out.push_back(black);
         return;
     }
-    if (m_running) kk::collectDrawItems(*m_running, out);
+    if (m_running)
+        kk::collectDrawItems(*m_running, out);
 }
 
 const Scene* Director::shownScene() const {
     if (m_fade.to)
         return static_cast<float>(m_fade.elapsed) >= m_fade.duration / 2 ? m_fade.to.get()
-                                                                          : m_fade.from.get();
+                                                                         : m_fade.from.get();
     return m_running.get();
 }
 
@@ -210,7 +221,8 @@ bool Director::inRunningScene(Node* node) const {
 
 std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
     std::vector<Ref<Node>> order;
-    if (!m_running) return order;
+    if (!m_running)
+        return order;
     // Drawing order: a node, then its children by z-order; touches go the other way.
     std::vector<Node*> drawn;
     struct Walk {
@@ -221,36 +233,44 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
     };
     Walk::run(m_running.get(), drawn);
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
-        if ((*it)->touchListener()) order.push_back((*it)->shared_from_this());
+        if ((*it)->touchListener())
+            order.push_back((*it)->shared_from_this());
     return order;
 }
 
 void Director::touchBegan(int id, Vec2 p) {
     m_touches.erase(id);  // a finger that never lifted: its old touch is over
-    if (m_ended || !m_running || isChangingScene() || !m_animating) return;
+    if (m_ended || !m_running || isChangingScene() || !m_animating)
+        return;
     ActiveTouch at;
     at.touch.id = id;
     at.touch.location = at.touch.startLocation = at.touch.previousLocation = p;
     at.scene = m_running.get();
     Ref<Scene> keep = m_running;
     for (auto& node : listenersInTouchOrder()) {
-        if (!inRunningScene(node.get())) continue;
+        if (!inRunningScene(node.get()))
+            continue;
         TouchListener* l = node->touchListener();
-        if (!l || !l->onBegan) continue;
+        if (!l || !l->onBegan)
+            continue;
         if (l->onBegan(at.touch)) {
             at.claimed.push_back(node);
-            if (l->swallow) break;
+            if (l->swallow)
+                break;
         }
     }
-    if (!at.claimed.empty()) m_touches[id] = std::move(at);
+    if (!at.claimed.empty())
+        m_touches[id] = std::move(at);
 }
 
 template <class F>
 void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
     auto it = m_touches.find(id);
-    if (it == m_touches.end()) return;
+    if (it == m_touches.end())
+        return;
     ActiveTouch at = it->second;
-    if (finish) m_touches.erase(it);
+    if (finish)
+        m_touches.erase(it);
     if (at.scene != m_running.get() || m_fade.to) {
         m_touches.erase(id);
         return;
@@ -259,35 +279,56 @@ void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
     at.touch.location = p;
     if (!finish) {
         auto again = m_touches.find(id);
-        if (again != m_touches.end()) again->second.touch = at.touch;
+        if (again != m_touches.end())
+            again->second.touch = at.touch;
     }
     Ref<Scene> keep = m_running;
     for (auto& weak : at.claimed) {
         Ref<Node> node = weak.lock();
-        if (!node || !inRunningScene(node.get())) continue;
-        if (TouchListener* l = node->touchListener()) call(*l, at.touch);
+        if (!node || !inRunningScene(node.get()))
+            continue;
+        if (TouchListener* l = node->touchListener())
+            call(*l, at.touch);
     }
 }
 
 void Director::touchMoved(int id, Vec2 p) {
-    deliver(id, p, [](TouchListener& l, const Touch& t) { if (l.onMoved) l.onMoved(t); }, false);
+    deliver(
+        id, p,
+        [](TouchListener& l, const Touch& t) {
+            if (l.onMoved)
+                l.onMoved(t);
+        },
+        false);
 }
 
 void Director::touchEnded(int id, Vec2 p) {
-    deliver(id, p, [](TouchListener& l, const Touch& t) { if (l.onEnded) l.onEnded(t); }, true);
+    deliver(
+        id, p,
+        [](TouchListener& l, const Touch& t) {
+            if (l.onEnded)
+                l.onEnded(t);
+        },
+        true);
 }
 
 void Director::touchCancelled(int id) {
     auto it = m_touches.find(id);
-    if (it == m_touches.end()) return;
+    if (it == m_touches.end())
+        return;
     Vec2 p = it->second.touch.location;
-    deliver(id, p, [](TouchListener& l, const Touch& t) {
-        if (l.onCancelled) l.onCancelled(t);
-    }, true);
+    deliver(
+        id, p,
+        [](TouchListener& l, const Touch& t) {
+            if (l.onCancelled)
+                l.onCancelled(t);
+        },
+        true);
 }
 
 void Director::keyReleased(int code) {
-    if (m_ended || !m_running || isChangingScene()) return;
+    if (m_ended || !m_running || isChangingScene())
+        return;
     for (auto& n : nodesOf(*m_running)) {
         auto* layer = dynamic_cast<Layer*>(n.get());
         if (layer && layer->isKeyboardEnabled() && inRunningScene(layer))

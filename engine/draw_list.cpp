@@ -7,7 +7,8 @@ namespace kk {
 
 namespace {
 void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
-    if (!n.isVisible()) return;
+    if (!n.isVisible())
+        return;
     const Affine world = parent * n.nodeToParentTransform();
     // A missing picture keeps its box for touches but shows nothing; one whose file is
     // there but unreadable goes on the list, for the backends that draw a box for it.

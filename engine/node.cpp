@@ -23,19 +23,24 @@ std::vector<Ref<Node>>& removedMeanwhile() {
     return kept;
 }
 void keepIfWalking(Ref<Node>& child) {
-    if (g_keepDepth > 0) removedMeanwhile().push_back(std::move(child));
+    if (g_keepDepth > 0)
+        removedMeanwhile().push_back(std::move(child));
 }
-}
+}  // namespace
 
-Node::KeepRemoved::KeepRemoved() { ++g_keepDepth; }
+Node::KeepRemoved::KeepRemoved() {
+    ++g_keepDepth;
+}
 
 Node::KeepRemoved::~KeepRemoved() {
-    if (--g_keepDepth > 0) return;
+    if (--g_keepDepth > 0)
+        return;
     // Released outside the list, in case a release takes another node out of a tree.
     std::vector<Ref<Node>> released;
     released.swap(removedMeanwhile());
     released.clear();
-    if (removedMeanwhile().empty()) removedMeanwhile().swap(released);  // keeps its capacity
+    if (removedMeanwhile().empty())
+        removedMeanwhile().swap(released);  // keeps its capacity
 }
 
 Node::Node() = default;
@@ -44,12 +49,16 @@ Node::~Node() {
     for (auto& c : m_children) c->m_parent = nullptr;
 }
 
-Ref<Node> Node::create() { return std::make_shared<Node>(); }
+Ref<Node> Node::create() {
+    return std::make_shared<Node>();
+}
 
 void Node::addChild(const Ref<Node>& child, int zOrder) {
-    if (!child || child.get() == this) return;
+    if (!child || child.get() == this)
+        return;
     Ref<Node> keep = child;  // removing from the old parent may drop the last owner
-    if (keep->m_parent) keep->removeFromParent();
+    if (keep->m_parent)
+        keep->removeFromParent();
     keep->m_parent = this;
     keep->m_zOrder = zOrder;
     keep->m_orderOfArrival = ++g_arrival;
@@ -60,7 +69,8 @@ void Node::addChild(const Ref<Node>& child, int zOrder) {
 void Node::removeChild(Node* child) {
     auto it = std::find_if(m_children.begin(), m_children.end(),
                            [child](const Ref<Node>& c) { return c.get() == child; });
-    if (it == m_children.end()) return;
+    if (it == m_children.end())
+        return;
     (*it)->m_parent = nullptr;
     drawOrderChanged();
     keepIfWalking(*it);
@@ -68,7 +78,8 @@ void Node::removeChild(Node* child) {
 }
 
 void Node::removeFromParent() {
-    if (m_parent) m_parent->removeChild(this);
+    if (m_parent)
+        m_parent->removeChild(this);
 }
 
 void Node::removeAllChildren() {
@@ -83,7 +94,8 @@ const std::vector<Ref<Node>>& Node::childrenInDrawOrder() const {
         // Arrival numbers are unique, so the order is total and needs no stable sort.
         m_sorted = m_children;
         std::sort(m_sorted.begin(), m_sorted.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
-            if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
+            if (a->m_zOrder != b->m_zOrder)
+                return a->m_zOrder < b->m_zOrder;
             return a->m_orderOfArrival < b->m_orderOfArrival;
         });
         m_sortedValid = true;
@@ -98,10 +110,12 @@ Node* Node::root() {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (z == m_zOrder) return;
+    if (z == m_zOrder)
+        return;
     m_zOrder = z;
     m_orderOfArrival = ++g_arrival;
-    if (m_parent) m_parent->drawOrderChanged();
+    if (m_parent)
+        m_parent->drawOrderChanged();
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -127,7 +141,8 @@ Rect Node::boundingBox() const {
 }
 
 void Node::runAction(std::unique_ptr<Action> action) {
-    if (!action) return;
+    if (!action)
+        return;
     action->start(this);
     m_actions.push_back(std::move(action));
 }
@@ -141,7 +156,8 @@ void Node::stepActions(float dt) {
     for (size_t i = 0; i < count;) {
         std::unique_ptr<Action> keep = std::move(m_actions[i]);
         keep->step(dt);
-        if (m_actionsCleared != cleared) return;
+        if (m_actionsCleared != cleared)
+            return;
         if (keep->isDone()) {
             m_actions.erase(m_actions.begin() + static_cast<std::ptrdiff_t>(i));
             --count;
@@ -155,8 +171,7 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     scheduleOnceKeyed(key, delay, std::move(fn));
 }
 
-void Node::scheduleOnceKeyed(const std::string& key, float delay,
-                             std::function<void(float)> fn) {
+void Node::scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn) {
     for (auto& c : m_calls) {
         if (c.key == key) {
             c.delay = delay;
@@ -185,9 +200,11 @@ void Node::stepCalls(float dt) {
     while (any) {
         auto it = std::find_if(m_calls.begin(), m_calls.end(),
                                [](const PendingCall& c) { return c.due; });
-        if (it == m_calls.end()) break;
+        if (it == m_calls.end())
+            break;
         it->due = false;
-        if (it->elapsed + kTimeSlack < it->delay) continue;  // replaced meanwhile
+        if (it->elapsed + kTimeSlack < it->delay)
+            continue;  // replaced meanwhile
         PendingCall call = std::move(*it);
         m_calls.erase(it);
         call.fn(static_cast<float>(call.elapsed));
@@ -199,7 +216,8 @@ std::string Node::className() const {
     // Replays and the monkey ask for it often: each class is demangled once.
     static std::unordered_map<const char*, std::string> known;
     auto found = known.find(mangled);
-    if (found != known.end()) return found->second;
+    if (found != known.end())
+        return found->second;
     int status = 0;
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && plain) ? plain : mangled;
@@ -236,7 +254,8 @@ Ref<Scene> Scene::create() {
 
 std::string Scene::layerClassName() const {
     for (const auto& c : children())
-        if (dynamic_cast<Layer*>(c.get())) return c->className();
+        if (dynamic_cast<Layer*>(c.get()))
+            return c->className();
     return "";
 }
 

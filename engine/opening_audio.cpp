@@ -18,7 +18,8 @@ OpeningAudio::OpeningAudio(Open open, std::function<double()> now, double patien
       }) {}
 
 void OpeningAudio::close() {
-    if (m_thread.joinable()) m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
     m_open = true;
     m_waiting.clear();
     m_ids.clear();
@@ -27,8 +28,10 @@ void OpeningAudio::close() {
 }
 
 bool OpeningAudio::poll() {
-    if (m_open) return true;
-    if (!m_done) return false;
+    if (m_open)
+        return true;
+    if (!m_done)
+        return false;
     m_thread.join();
     m_device = std::move(m_opened);
     m_open = true;
@@ -43,7 +46,8 @@ void OpeningAudio::handOver() {
         m_ids.clear();  // silent: the files were checked when asked for
         return;
     }
-    if (m_paused && onPause) onPause(*m_device, true);
+    if (m_paused && onPause)
+        onPause(*m_device, true);
     const double now = m_now();
     for (const Request& r : waiting) {
         switch (r.kind) {
@@ -65,8 +69,10 @@ Audio& OpeningAudio::live() {
 }
 
 void OpeningAudio::playMusic(const std::string& file, bool loop) {
-    if (poll()) return live().playMusic(file, loop);
-    if (!checkSoundFile(file)) return;
+    if (poll())
+        return live().playMusic(file, loop);
+    if (!checkSoundFile(file))
+        return;
     Request r(Request::Kind::Music);
     r.file = file;
     r.loop = loop;
@@ -74,7 +80,8 @@ void OpeningAudio::playMusic(const std::string& file, bool loop) {
 }
 
 void OpeningAudio::setMusicVolume(float volume) {
-    if (poll()) return live().setMusicVolume(volume);
+    if (poll())
+        return live().setMusicVolume(volume);
     Request r(Request::Kind::Volume);
     r.volume = volume;
     m_waiting.push_back(std::move(r));
@@ -82,8 +89,10 @@ void OpeningAudio::setMusicVolume(float volume) {
 
 int OpeningAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
                              float gain) {
-    if (poll()) return live().playEffect(file, loop, pitch, pan, gain);
-    if (!checkSoundFile(file)) return 0;
+    if (poll())
+        return live().playEffect(file, loop, pitch, pan, gain);
+    if (!checkSoundFile(file))
+        return 0;
     Request r(Request::Kind::Effect);
     r.file = file;
     r.loop = loop;
@@ -122,7 +131,8 @@ void OpeningAudio::stopAllEffects() {
 
 void OpeningAudio::setPaused(bool paused) {
     m_paused = paused;
-    if (poll() && m_device && onPause) onPause(*m_device, paused);
+    if (poll() && m_device && onPause)
+        onPause(*m_device, paused);
 }
 
 }  // namespace kk

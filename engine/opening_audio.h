@@ -21,16 +21,14 @@ public:
     using Open = std::function<std::unique_ptr<Audio>()>;
     // Starts `open` on its own thread. `now` is a clock in seconds; a one-shot effect
     // still waiting `patience` seconds after it was asked for is dropped.
-    explicit OpeningAudio(Open open, std::function<double()> now = nullptr,
-                          double patience = 0.25);
+    explicit OpeningAudio(Open open, std::function<double()> now = nullptr, double patience = 0.25);
     ~OpeningAudio() override { close(); }
     OpeningAudio(const OpeningAudio&) = delete;
     OpeningAudio& operator=(const OpeningAudio&) = delete;
 
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
-    int playEffect(const std::string& file, bool loop, float pitch, float pan,
-                   float gain) override;
+    int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
 

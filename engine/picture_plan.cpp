@@ -24,7 +24,8 @@ bool PicturePlan::parse(const std::string& text) {
     std::string line;
     Scene* scene = nullptr;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         const size_t space = line.find(' ');
         const std::string word = line.substr(0, space);
         const std::string name = space == std::string::npos ? "" : line.substr(space + 1);
@@ -49,29 +50,34 @@ bool PicturePlan::parse(const std::string& text) {
 std::vector<PictureId> PicturePlan::wanted(const std::string& scene) const {
     std::vector<PictureId> out;
     const auto found = m_scenes.find(scene);
-    if (found == m_scenes.end()) return out;
+    if (found == m_scenes.end())
+        return out;
     std::set<size_t> seen;
     auto add = [&](const Scene& s) {
         for (const PictureId& p : s.pictures)
-            if (seen.insert(p.index()).second) out.push_back(p);
+            if (seen.insert(p.index()).second)
+                out.push_back(p);
     };
     add(found->second);
     for (const std::string& n : found->second.next) {
         const auto next = m_scenes.find(n);
-        if (next != m_scenes.end()) add(next->second);
+        if (next != m_scenes.end())
+            add(next->second);
     }
     return out;
 }
 
 PicturePlanRecorder::Scene& PicturePlanRecorder::at(const std::string& scene) {
     for (Scene& s : m_scenes)
-        if (s.name == scene) return s;
+        if (s.name == scene)
+            return s;
     m_scenes.push_back(Scene{scene, {}, {}});
     return m_scenes.back();
 }
 
 void PicturePlanRecorder::frame(const std::string& scene, const std::vector<DrawItem>& items) {
-    if (scene.empty()) return;
+    if (scene.empty())
+        return;
     if (!m_last.empty() && m_last != scene) {
         Scene& last = at(m_last);
         if (std::find(last.next.begin(), last.next.end(), scene) == last.next.end())
@@ -81,7 +87,8 @@ void PicturePlanRecorder::frame(const std::string& scene, const std::vector<Draw
     Scene& s = at(scene);
     for (const DrawItem& i : items) {
         const std::string& name = i.picture;
-        if (i.kind != DrawItem::Kind::Picture || name.empty()) continue;
+        if (i.kind != DrawItem::Kind::Picture || name.empty())
+            continue;
         if (std::find(s.pictures.begin(), s.pictures.end(), name) == s.pictures.end())
             s.pictures.push_back(name);
     }

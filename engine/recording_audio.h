@@ -26,8 +26,7 @@ public:
     void setInnerSource(std::function<Audio*()> source) { m_source = std::move(source); }
     void playMusic(const std::string& file, bool loop) override;
     void setMusicVolume(float volume) override;
-    int playEffect(const std::string& file, bool loop, float pitch, float pan,
-                   float gain) override;
+    int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
 

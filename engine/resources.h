@@ -24,7 +24,7 @@ struct PictureEntry;
 // so a frame neither copies names nor looks them up. It converts to and from the name.
 class PictureId {
 public:
-    PictureId() = default;  // the empty name
+    PictureId() = default;               // the empty name
     PictureId(const std::string& name);  // NOLINT: made from names freely
     PictureId(const char* name);         // NOLINT
     const std::string& name() const;
@@ -40,12 +40,24 @@ private:
     friend class PictureCache;
     const PictureEntry* m_entry = nullptr;
 };
-inline bool operator==(const PictureId& a, const std::string& b) { return a.name() == b; }
-inline bool operator==(const std::string& a, const PictureId& b) { return a == b.name(); }
-inline bool operator==(const PictureId& a, const char* b) { return a.name() == b; }
-inline bool operator==(const char* a, const PictureId& b) { return b.name() == a; }
-inline bool operator!=(const PictureId& a, const std::string& b) { return !(a == b); }
-inline bool operator!=(const PictureId& a, const char* b) { return !(a == b); }
+inline bool operator==(const PictureId& a, const std::string& b) {
+    return a.name() == b;
+}
+inline bool operator==(const std::string& a, const PictureId& b) {
+    return a == b.name();
+}
+inline bool operator==(const PictureId& a, const char* b) {
+    return a.name() == b;
+}
+inline bool operator==(const char* a, const PictureId& b) {
+    return b.name() == a;
+}
+inline bool operator!=(const PictureId& a, const std::string& b) {
+    return !(a == b);
+}
+inline bool operator!=(const PictureId& a, const char* b) {
+    return !(a == b);
+}
 std::ostream& operator<<(std::ostream& out, const PictureId& id);
 
 struct PictureEntry {
@@ -54,7 +66,7 @@ struct PictureEntry {
     Size size;
     bool missing = false;
     bool unreadable = false;  // missing, though a file of that name is there
-    unsigned readIn = 0;  // the cache's generation the size was read in (0: never)
+    unsigned readIn = 0;      // the cache's generation the size was read in (0: never)
 };
 
 // Picture sizes, read once per file from the PNG header and shared.
@@ -102,7 +114,9 @@ inline const std::string& PictureId::name() const {
     static const std::string none;
     return m_entry ? m_entry->name : none;
 }
-inline size_t PictureId::index() const { return m_entry ? m_entry->index : 0; }
+inline size_t PictureId::index() const {
+    return m_entry ? m_entry->index : 0;
+}
 
 // Reads width and height from a PNG file's header.
 bool readPngSize(const std::string& path, int& width, int& height);

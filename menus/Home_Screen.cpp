@@ -13,15 +13,16 @@ struct Placed {
 };
 // Drawn in this order, scaled by the ratios.
 constexpr Placed kScenery[] = {
-    {"bg.png", 512, 384},          {"cloud.png", -100, 690},  {"cloud.png", -2000, 690},
-    {"sun.png", 161, 683},         {"tree.png", 126, 471},    {"cooking_board.png", 517, 597},
-    {"burger.png", 709, 660},      {"mom.png", 509, 669},     {"Cooking.png", 509, 441},
+    {"bg.png", 512, 384},     {"cloud.png", -100, 690}, {"cloud.png", -2000, 690},
+    {"sun.png", 161, 683},    {"tree.png", 126, 471},   {"cooking_board.png", 517, 597},
+    {"burger.png", 709, 660}, {"mom.png", 509, 669},    {"Cooking.png", 509, 441},
 };
 
 }  // namespace
 
 bool Home_Screen::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     setKeyboardEnabled(true);
     AdBridge::showFullscreenAd();
     AdBridge::showBannerAd(0);
@@ -92,7 +93,8 @@ bool Home_Screen::onTouchBegan(const kk::Touch& touch) {
 }
 
 void Home_Screen::onKeyReleased(int code) {
-    if (code != kk::kKeyBack) return;
+    if (code != kk::kKeyBack)
+        return;
     kk::Director::instance().end();
     // Ending the run drops every listener with the scene; nothing else can reach it.
 }

@@ -22,6 +22,10 @@ bool Level_Screen::init() {
             lock[d.order] = addPicture(d.lock, d.cardX, d.cardY);
     }
     home_button = addPicture("home.png", 961, 633);
+    // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
+    hand = addPicture("hand.png", 0, 0);
+    hand->runAction(handPulse());
+    hand->setVisible(false);
 
     // Dish k of the play order opens at lockscene k - 1; the one opened last pulses.
     auto pulse = [] {
@@ -29,10 +33,27 @@ bool Level_Screen::init() {
     };
     if (lockscene >= 1 && lockscene <= kDishes) {
         for (int k = 2; k <= kDishes; ++k)
-            if (lock[k] && lockscene >= k - 1) lock[k]->setOpacity(0);
-        if (lockscene == 2) kk::log("gggggg");
-        if (lockscene < kDishes && dish[lockscene + 1]) dish[lockscene + 1]->runAction(pulse());
+            if (lock[k] && lockscene >= k - 1)
+                lock[k]->setOpacity(0);
+        if (lockscene == 2)
+            kk::log("gggggg");
+        if (lockscene < kDishes && dish[lockscene + 1])
+            dish[lockscene + 1]->runAction(pulse());
     }
+    return true;
+}
+
+// A child who cannot read and waits is shown the dish to play next: the one opened last,
+// or the first once every dish is open.
+bool Level_Screen::showStepHint() {
+    int k = (lockscene >= 0 && lockscene < kDishes) ? lockscene + 1 : 1;
+    if (!dish[k] || (lock[k] && lock[k]->opacity() != 0))
+        k = 1;
+    if (!dish[k])
+        return false;
+    const float tipFromMiddle = 50 * hand->scaleY();
+    hand->setPosition(dish[k]->position() - kk::Vec2{0, tipFromMiddle});
+    hand->setVisible(true);
     return true;
 }
 

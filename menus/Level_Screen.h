@@ -12,6 +12,7 @@ public:
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;
+    bool showStepHint() override;
 
 private:
     void startDish(const DishRow& dish);
@@ -21,5 +22,5 @@ private:
     kk::Ref<kk::Sprite> dish[kDishes + 1];
     // Locks by the same index (the first dish has none).
     kk::Ref<kk::Sprite> lock[kDishes + 1];
-    kk::Ref<kk::Sprite> home_button;
+    kk::Ref<kk::Sprite> home_button, hand;
 };

@@ -20,7 +20,8 @@ bool Setting_Panel::init() {
     refresh_menu = addButton("refresh.png", &Setting_Panel::Refresh_Method, 1004);
     setting_menu = addButton("setting.png", &Setting_Panel::menu_action, 1001);
     sound_button = std::static_pointer_cast<kk::MenuItemImage>(sound_menu->children().front());
-    if (sound == 1 || sound == 0) showSoundState(sound == 1);
+    if (sound == 1 || sound == 0)
+        showSoundState(sound == 1);
     return true;
 }
 
@@ -29,7 +30,8 @@ kk::Ref<kk::Menu> Setting_Panel::addButton(const char* picture, void (Setting_Pa
     // The button belongs to this panel, so its callback cannot outlive it.
     auto item = kk::MenuItemImage::create(picture, picture, [this, method] { (this->*method)(); });
     item->setScale(uniformScale());
-    if (tag >= 0) item->setTag(tag);
+    if (tag >= 0)
+        item->setTag(tag);
     auto menu = kk::Menu::create(item);
     menu->setPosition(at(kMenuX, kGatheredY));
     addChild(menu, 1000);
@@ -96,10 +98,13 @@ void Setting_Panel::menu_action() {
     }
 }
 
-void Setting_Panel::Home_Method() { changeScene(makeScreen("Level_Screen")); }
+void Setting_Panel::Home_Method() {
+    changeScene(makeScreen("Level_Screen"));
+}
 
 void Setting_Panel::Sound_Method() {
-    if (!is_panel_open) return;
+    if (!is_panel_open)
+        return;
     if (m_openedByChild)
         gatherWhenUnused();
     playEffect("Selection button.mp3");
@@ -107,12 +112,14 @@ void Setting_Panel::Sound_Method() {
         sound = 1 - sound;
         showSoundState(sound == 1);
         // A loop would go on with sound off; switching on again does not restart it.
-        if (sound == 0) stopLoopingSoundEffects();
+        if (sound == 0)
+            stopLoopingSoundEffects();
     }
 }
 
 void Setting_Panel::Refresh_Method() {
-    if (!is_panel_open) return;
+    if (!is_panel_open)
+        return;
     playEffect("Selection button.mp3");
     const DishRow* dish = dishNumbered(Phase_Selection);
     if (!dish)

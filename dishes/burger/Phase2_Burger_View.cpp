@@ -89,8 +89,8 @@ constexpr float kOnTheBlade = 40;
 // The hand is drawn over the knife in hand.
 constexpr int kHandOverKnife = 101;
 
-const kk::Vec2 kParked{-10000, -1000};   // screen points
-const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
+const kk::Vec2& kOffBoard = kOffScreen;
 constexpr float kLost[2] = {-10000, -1000};
 constexpr float kCleared[2] = {-1000, -1000};
 

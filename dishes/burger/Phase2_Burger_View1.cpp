@@ -120,7 +120,7 @@ constexpr float kTopAside[2] = {149, 189};  // on the lower plate
 constexpr float kOnBurger[2] = {524, 286};
 constexpr float kTopOnBurger[2] = {524, 350};
 
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 
 void stopAllEffects() {
     kk::Director::instance().audio().stopAllEffects();
@@ -168,15 +168,16 @@ bool Phase2_Burger_View1::takeItem(const kk::Touch& touch) {
         park();
         return true;
     }
-    if ((reach(knife, touch) || (!bun_sliced && startsUnderTheHand(kToKnife, touch))) && bun_on_plate) {
+    if ((reach(knife, touch) || (!bun_sliced && startsUnderTheHand(kToKnife, touch))) &&
+        bun_on_plate) {
         if (!bun_sliced)
             tap_sound();
         park();
         knife_dragged = true;
         return true;
     }
-    if ((reach(top_half, touch) || (!top_set_aside && startsUnderTheHand(kToTopHalf, touch))) && bun_sliced &&
-        !burger_finished) {
+    if ((reach(top_half, touch) || (!top_set_aside && startsUnderTheHand(kToTopHalf, touch))) &&
+        bun_sliced && !burger_finished) {
         tap_sound();
         top_half_dragged = true;
         park();
@@ -308,8 +309,8 @@ void Phase2_Burger_View1::dragFilling(const Filling& f, const kk::Touch& touch) 
 }
 
 // Let go over where it goes (the burger on the serving plate, the lower side plate for the
-// top half), an item lands there, and the knife let go over the bun has sliced it; anything else goes back, and the
-// hand shows the way again at once.
+// top half), an item lands there, and the knife let go over the bun has sliced it; anything else
+// goes back, and the hand shows the way again at once.
 void Phase2_Burger_View1::onTouchEnded(const kk::Touch& touch) {
     const bool overBurger = reach(serving_plate, touch);
     if (bun_dragged && !bun_on_plate) {

@@ -21,7 +21,7 @@ constexpr float kChoiceAt[9][2] = {{0, 0},     {330, 609}, {334, 468}, {346, 319
 constexpr int kRound = 1, kHeart = 2;
 // The hand that comes back points down into the middle of the first choice.
 constexpr float kHandAt[3] = {330, 659, 180};
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 
 }  // namespace
 

@@ -1,13 +1,14 @@
 #include "dishes/common/batter_eggs.h"
 
+#include <utility>
+
+#include "app/scene_helpers.h"
 #include "app/scene_layer.h"
 #include "engine/director.h"
 #include "engine/log.h"
 
-#include <utility>
-
 namespace {
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 // A small finger lands a little beside the egg it aims at (design units).
 constexpr float kFingerMargin = 20;
 }  // namespace

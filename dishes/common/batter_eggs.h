@@ -78,9 +78,10 @@ protected:
     // Where the eggs are: which egg, and whether it is cracked and held over the bowl. A
     // touch that changes it leaves the hint it showed behind.
     int eggStep() const {
-        return (egg_index >= 1 && egg_index <= 3) ? egg_index * 4 + (egg_cracked[egg_index] ? 2 : 0) +
-                               (egg_placed[egg_index] ? 1 : 0)
-                         : egg_index * 4;
+        return (egg_index >= 1 && egg_index <= 3)
+                   ? egg_index * 4 + (egg_cracked[egg_index] ? 2 : 0) +
+                         (egg_placed[egg_index] ? 1 : 0)
+                   : egg_index * 4;
     }
 
 private:

@@ -5,7 +5,7 @@
 #include "app/scene_helpers.h"
 
 namespace {
-const kk::Vec2 kOff{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kOff = kOffScreen;
 }  // namespace
 
 void HintHand::settle() {

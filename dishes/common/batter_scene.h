@@ -26,8 +26,8 @@ struct PourIngredient {
         int restZ, pouringZ;  // z-orders given to the picture at rest and the pouring one (0: kept)
     };
     struct InBowl {
-        Picture atOnce;              // shown as the pour begins (null: none)
-        Picture later;               // shown a second in by `laterCall` (null: none)
+        Picture atOnce;  // shown as the pour begins (null: none)
+        Picture later;   // shown a second in by `laterCall` (null: none)
         void (View::*laterCall)(float);
     };
     struct Finish {
@@ -71,9 +71,9 @@ struct BatterTable {
     bool View::*eggsReady;  // the eggs may be handled
     bool View::*afterEggs;  // the third egg is in; a touch no longer tries the eggs
     void (View::*eggsOpened)(float);
-    BowlOpening bowl;     // over it an ingredient pours, and the hint's sweep ends in it
-    float handFirst[2];   // the kitchen's hand at the start, over the first ingredient
-    float handAway[2];    // screen points: while the child handles an ingredient
+    BowlOpening bowl;    // over it an ingredient pours, and the hint's sweep ends in it
+    float handFirst[2];  // the kitchen's hand at the start, over the first ingredient
+    float handAway[2];   // screen points: while the child handles an ingredient
     PourLeaves leaves;
     bool markerHomeOnRelease;  // false: it stays where the finger left it
 };
@@ -154,8 +154,8 @@ private:
     }
     bool gateOpen(const Ingredient& in) const { return view().*in.gate == in.gateOpenWhen; }
     bool overBowl(const kk::Touch& touch, float margin) const {
-        return table().bowl.contains(touch.location.x / widthRatio,
-                                     touch.location.y / heightRatio, margin);
+        return table().bowl.contains(touch.location.x / widthRatio, touch.location.y / heightRatio,
+                                     margin);
     }
     // The open ingredient takes the touch: on its picture, or beside it or at the hand's
     // fingertip unless another ingredient is drawn there.

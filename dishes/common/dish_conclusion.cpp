@@ -8,7 +8,8 @@
 #include "menus/Setting_Panel.h"
 
 bool DishConclusion::beginConclusion(const char* dish) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     AdBridge::showFullscreenAd();
     // The dish's place in the play order opens the next one.
     if (const DishRow* row = dishNamed(dish))
@@ -26,7 +27,7 @@ kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float
 namespace {
 // Under next, pointing up at it, as the steps before show their next buttons.
 constexpr float kHandAtNext[2] = {980, 546};
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 }  // namespace
 
 // The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.
@@ -55,7 +56,8 @@ bool DishConclusion::onTouchBegan(const kk::Touch& touch) {
     if (reach(next_button, touch)) {
         parkHand(*hand, kParked);
         onNext();
-        if (auto selection = makeScreen("Level_Screen")) fadeToScene(selection);
+        if (auto selection = makeScreen("Level_Screen"))
+            fadeToScene(selection);
     }
     return true;
 }

@@ -27,7 +27,7 @@ struct HubTool {
     int step;            // the step (1 to 4) at which it answers
     float handX, handY;  // where the hand waits at that step
     const char* opens;
-    const int* needs;    // non-null: it also waits for this to be 1
+    const int* needs;  // non-null: it also waits for this to be 1
     ToolHand hand;
     float offX, offY;
     bool presses;  // its press runs as the scene changes

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scene_helpers.h"
 #include "app/scene_layer.h"
 #include "engine/action.h"
 #include "engine/log.h"
@@ -9,7 +10,7 @@
 namespace cutting {
 
 namespace {
-const kk::Vec2 kOffBoard{-1000, -1000};  // screen points
+const kk::Vec2& kOffBoard = kOffScreen;
 constexpr float kChopHighY = 270;
 }  // namespace
 

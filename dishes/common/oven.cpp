@@ -25,7 +25,7 @@ constexpr HandSpot kAtDoor{629, 342, 0};
 constexpr HandSpot kAtSwitch{788, 443, -90};
 constexpr HandSpot kAtNext{980, 546, 0};
 
-const kk::Vec2 kParked{-10000, -1000};  // screen points: far off the screen
+const kk::Vec2& kParked = kFarOffScreen;
 
 }  // namespace
 
@@ -153,19 +153,16 @@ OvenScene::Step OvenScene::step() const {
 bool OvenScene::pointAtStep(bool showEachRound) {
     parkTheHand();
     switch (step()) {
-    case Step::Door:
-    case Step::DoorOut:
-        pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
-        return true;
-    case Step::SwitchOn:
-    case Step::SwitchOff:
-        pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
-        return true;
-    case Step::Next:
-        pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true);
-        return true;
-    case Step::Wait:
-        break;
+        case Step::Door:
+        case Step::DoorOut:
+            pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
+            return true;
+        case Step::SwitchOn:
+        case Step::SwitchOff:
+            pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
+            return true;
+        case Step::Next: pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true); return true;
+        case Step::Wait: break;
     }
     return false;
 }

@@ -56,8 +56,7 @@ void TapMixing::onTouchMoved(const kk::Touch& touch) {
     } else if (!m_stir.stirring()) {
         m_stir.start(touch.location);
     } else {
-        for (int n = m_stir.moveTo(touch.location); n > 0; --n)
-            mixOnce(touch.location);
+        for (int n = m_stir.moveTo(touch.location); n > 0; --n) mixOnce(touch.location);
     }
     logTouchMove(touch);
 }

@@ -10,9 +10,9 @@
 #include "engine/node.h"
 
 struct MixingRow {
-    int looksAt[3];  // the tap that shows each look
-    int doneAt;      // the tap that shows the next button
-    bool doneAgain;  // every later tap brings the hand back to the button too
+    int looksAt[3];      // the tap that shows each look
+    int doneAt;          // the tap that shows the next button
+    bool doneAgain;      // every later tap brings the hand back to the button too
     bool pulseWhenDone;  // the hand gets a pulse that shows it, at the button
     bool turnsBatter;    // towards each tap
     float handAway[2];   // screen points: while the child mixes

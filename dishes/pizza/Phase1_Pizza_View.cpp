@@ -39,7 +39,7 @@ constexpr float kSplashes[2][2] = {{524, 305}, {608, 250}};
 // Splashes and sprinkles are made here, off the screen, until they land.
 constexpr float kMadeOffScreen[2] = {-100, -100};
 
-const kk::Vec2 kParked{-10000, -1000};  // screen points
+const kk::Vec2& kParked = kFarOffScreen;
 // Half the hand's picture, in design units: it ends a sweep with its middle on the sweep's end.
 constexpr float kHandHalf[2] = {40, 50};
 

@@ -14,14 +14,15 @@ bool Phase_4_Softy_Cup_View1::init() {
     if (!initScreen())
         return false;
     Phase_Selection = 4;
-    static const SoftyChoiceKind kFlavours{"Phase4_softy_choice_%d.png", {-10000, -1000},
-                                           chooseFlavour};
+    static const SoftyChoiceKind kFlavours{
+        "Phase4_softy_choice_%d.png", {-10000, -1000}, chooseFlavour};
     build(*this, kFlavours, widthRatio, heightRatio);
     cup = hub;
     return true;
 }
 
 bool Phase_4_Softy_Cup_View1::onTouchBegan(const kk::Touch& touch) {
-    if (int n = cardAt(touch)) choose(n, widthRatio, heightRatio);
+    if (int n = cardAt(touch))
+        choose(n, widthRatio, heightRatio);
     return true;
 }

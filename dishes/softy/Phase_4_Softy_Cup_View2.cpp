@@ -14,14 +14,15 @@ bool Phase_4_Softy_Cup_View2::init() {
     if (!initScreen())
         return false;
     Phase_Selection = 4;
-    static const SoftyChoiceKind kDecorations{"phase4_decoration_choice_%d.png", {-10000, -10000},
-                                              chooseDecoration};
+    static const SoftyChoiceKind kDecorations{
+        "phase4_decoration_choice_%d.png", {-10000, -10000}, chooseDecoration};
     build(*this, kDecorations, widthRatio, heightRatio);
     cup3 = hub;
     return true;
 }
 
 bool Phase_4_Softy_Cup_View2::onTouchBegan(const kk::Touch& touch) {
-    if (int n = cardAt(touch)) choose(n, widthRatio, heightRatio);
+    if (int n = cardAt(touch))
+        choose(n, widthRatio, heightRatio);
     return true;
 }

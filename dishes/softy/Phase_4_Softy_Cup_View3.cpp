@@ -1,6 +1,7 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View3.h"
 
 #include "app/game_state.h"
+#include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 
@@ -91,7 +92,7 @@ constexpr EggLayout kEggs{{{0, 0}, {184, 403}, {130, 343}, {91, 393}},
                           {300, 330},
                           {503, 308, 236, 142}};
 
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 
 }  // namespace
 

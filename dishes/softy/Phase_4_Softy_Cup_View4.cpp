@@ -23,7 +23,8 @@ constexpr MixingRow kMixing{{7, 15, 20},
 }  // namespace
 
 bool Phase_4_Softy_Cup_View4::init() {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     AdBridge::showFullscreenAd();
     // Reaching the mixing opens the next dish: the softy's place in the play order.
     if (const DishRow* row = dishNamed("softy"))

@@ -6,9 +6,9 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 
 struct SoftyChoiceKind {
-    const char* cardFormat;    // picture of card n, with %d
-    kk::Vec2 hubHand;          // where the embedded hub's hand is parked (screen points)
-    void (*choose)(int n);     // writes the game-wide variables of a choice
+    const char* cardFormat;  // picture of card n, with %d
+    kk::Vec2 hubHand;        // where the embedded hub's hand is parked (screen points)
+    void (*choose)(int n);   // writes the game-wide variables of a choice
 };
 
 class SoftyChoice {

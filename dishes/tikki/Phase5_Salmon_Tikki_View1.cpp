@@ -21,7 +21,7 @@ constexpr float kKnifeRest[2] = {110, 251};
 constexpr float kHandAtKnife[2] = {181, 282};
 constexpr float kHandAtNext[2] = {980, 540};
 constexpr float kSecondPassMark[2] = {570, 277};
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 
 // The board pictures a row may change, and the pieces it may place.
 enum Board { kOnion, kSlicedOnion };

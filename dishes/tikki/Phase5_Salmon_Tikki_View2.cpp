@@ -17,7 +17,7 @@ constexpr float kSweepFrom[2] = {905, 380}, kSweepTo[2] = {631, 588};
 constexpr float kHandAtHandle[2] = {611, 223};
 constexpr float kHandBetweenPresses[2] = {666, 409};
 constexpr float kHandAtNext[2] = {980, 546};
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 // The hand's way starts with its fingertip just above the salmon: taken from there too.
 constexpr float kSalmonMargin = 30;
 

@@ -20,7 +20,7 @@ constexpr float kHandStart[2] = {596, 349};
 // Where the demonstration takes the hand: over the bowl.
 constexpr float kHandOverBowl[2] = {361, 417};
 constexpr float kHandAtNext[2] = {980, 546};
-const kk::Vec2 kAway{-1000, -1000};  // screen points: off the screen
+const kk::Vec2& kAway = kOffScreen;
 
 constexpr const char* kPieces[View::kKinds] = {
     "Phase5_Tool-3_onion_cuts_1.png", "Phase5_Tool-3_onion_cuts_2.png",
@@ -79,8 +79,8 @@ bool Phase5_Salmon_Tikki_View3::init() {
     hand = addPicture("hand.png", kHandStart[0], kHandStart[1]);
     hand->setRotation(180);
     // The rotations keep the angle: they are the pauses of the 2.6-s round.
-    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]),
-              180, 180);
+    sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]), 180,
+              180);
     return true;
 }
 

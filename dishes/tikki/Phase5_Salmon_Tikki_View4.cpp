@@ -18,7 +18,7 @@ constexpr float kShapingTime = 4.0f;
 constexpr float kPointerAtNext[2] = {980, 546};
 constexpr float kPointerAtBowl[2] = {533, 328};
 // Screen points: off the screen.
-const kk::Vec2 kAway{-1000, -1000};
+const kk::Vec2& kAway = kOffScreen;
 const kk::Vec2 kShadowAway{-1000, -10000};
 
 std::vector<std::string> shapingFrames() {

@@ -8,7 +8,7 @@ namespace tikki {
 
 namespace {
 constexpr float kFingertipFromMiddle = 50;  // half the picture's height
-const kk::Vec2 kParked{-10000, -1000};
+const kk::Vec2& kParked = kFarOffScreen;
 }  // namespace
 
 kk::Vec2 handFor(const kk::Sprite& hand, kk::Vec2 tip, float angle) {

@@ -14,7 +14,8 @@ SDL_Surface* makePlaceholderSurface(int width, int height) {
     // Very large boxes gain nothing in a texture that is stretched anyway.
     const int w = std::clamp(width, 1, 1024), h = std::clamp(height, 1, 1024);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     const float radius = std::min(w, h) / 5.0f;
     const float edge = std::max(1.0f, std::min(w, h) / 25.0f);
     SDL_LockSurface(s);

@@ -19,9 +19,8 @@ bool showProblemBox(const std::string& title, const std::string& words) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool screen =
         driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    const bool shown =
-        screen && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), words.c_str(),
-                                           nullptr) == 0;
+    const bool shown = screen && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                          words.c_str(), nullptr) == 0;
     if (ours)
         SDL_Quit();
     return shown;

@@ -5,11 +5,11 @@
 #include "engine/resources.h"
 
 // The page's sound (engine/web/page/page.js) does the work; these only hand it the calls.
-EM_JS(void, kk_js_music, (const char* url, int loop), { KK.audio.music(UTF8ToString(url), !!loop); });
+EM_JS(void, kk_js_music, (const char* url, int loop),
+      { KK.audio.music(UTF8ToString(url), !!loop); });
 EM_JS(void, kk_js_music_volume, (float volume), { KK.audio.musicVolume(volume); });
-EM_JS(void, kk_js_effect, (int id, const char* url, int loop, float pitch, float pan, float gain), {
-    KK.audio.effect(id, UTF8ToString(url), !!loop, pitch, pan, gain);
-});
+EM_JS(void, kk_js_effect, (int id, const char* url, int loop, float pitch, float pan, float gain),
+      { KK.audio.effect(id, UTF8ToString(url), !!loop, pitch, pan, gain); });
 EM_JS(void, kk_js_stop_effect, (int id), { KK.audio.stopEffect(id); });
 EM_JS(void, kk_js_stop_effects, (), { KK.audio.stopEffects(); });
 EM_JS(void, kk_js_audio_hold, (int hold), { KK.audio.hold(!!hold); });
@@ -29,8 +29,7 @@ void PageAudio::setMusicVolume(float volume) {
     kk_js_music_volume(volume);
 }
 
-int PageAudio::playEffect(const std::string& file, bool loop, float pitch, float pan,
-                          float gain) {
+int PageAudio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     if (!checkSoundFileListed(file))
         return 0;
     const int id = m_nextId++;

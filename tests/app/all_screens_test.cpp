@@ -16,7 +16,8 @@ using softy_test::SoftyTest;
 
 void missingPictures(const kk::Node& n, std::vector<std::string>& out) {
     if (auto* s = dynamic_cast<const kk::Sprite*>(&n))
-        if (kk::PictureCache::instance().isMissing(s->picture())) out.push_back(s->picture());
+        if (kk::PictureCache::instance().isMissing(s->picture()))
+            out.push_back(s->picture());
     for (const auto& c : n.children()) missingPictures(*c, out);
 }
 
@@ -26,7 +27,8 @@ protected:
         SoftyTest::SetUp();
         kk::PictureCache::instance().clear();  // so a missing picture is reported again
         m_sink = kk::addLogSink([this](const std::string& line) {
-            if (line.find("missing") != std::string::npos) missing.push_back(line);
+            if (line.find("missing") != std::string::npos)
+                missing.push_back(line);
         });
     }
     void TearDown() override {

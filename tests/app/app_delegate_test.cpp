@@ -1,9 +1,10 @@
 // The application object: the first scene and frame settings at launch, the view made only
 // when there is none, and the frame loop stopped in the background.
+#include "app/app_delegate.h"
+
 #include <string>
 #include <vector>
 
-#include "app/app_delegate.h"
 #include "app/game_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 

@@ -1,6 +1,8 @@
 // The pointing hand in the trace, and the child player on small scenes of its own: it
 // does what the hand shows (a tap on the fingertip, a drag along a sweep, a drop where
 // the hand pulses while a piece is carried), and a hand that leads nowhere strands it.
+#include "app/child_player.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/child_player.h"
 #include "app/game_run.h"
 #include "app/scene_helpers.h"
 #include "app/scene_layer.h"
@@ -27,7 +28,8 @@ constexpr float kTipAbove = 47;
 class Child_Sweep_Fixture : public Screen<Child_Sweep_Fixture> {
 public:
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         initCommon();
         auto hand = addPicture("hand.png", 200, 300);
         hand->setVisible(false);
@@ -42,7 +44,8 @@ public:
 class Child_Stuck_Fixture : public Screen<Child_Stuck_Fixture> {
 public:
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         initCommon();
         addPicture("next.png", 512, 384 + kTipAbove + 30);
         addPicture("hand.png", 512, 384)->runAction(handPulse());
@@ -55,7 +58,8 @@ public:
 class Child_Steps_Fixture : public Screen<Child_Steps_Fixture> {
 public:
     bool init() override {
-        if (!Layer::init()) return false;
+        if (!Layer::init())
+            return false;
         initCommon();
         button = addPicture("next.png", 300, 300 + kTipAbove);
         piece = addPicture("next.png", 700, 200 + kTipAbove);
@@ -77,7 +81,8 @@ public:
         return true;
     }
     void onTouchMoved(const kk::Touch& t) override {
-        if (!carrying) return;
+        if (!carrying)
+            return;
         piece->setPosition(t.location);
         // Half way, the hand shows where the piece goes instead.
         if (design(t.location).y > 300 && !pulsingAtDrop) {
@@ -89,7 +94,8 @@ public:
         }
     }
     void onTouchEnded(const kk::Touch& t) override {
-        if (!carrying) return;
+        if (!carrying)
+            return;
         carrying = false;
         if (near(design(t.location), {200, 600}, 40))
             changeScene(makeScreen("Child_Stuck_Fixture"));
@@ -114,9 +120,8 @@ protected:
         registerScreenClass<Child_Sweep_Fixture>("Child_Sweep_Fixture");
         registerScreenClass<Child_Stuck_Fixture>("Child_Stuck_Fixture");
         registerScreenClass<Child_Steps_Fixture>("Child_Steps_Fixture");
-        director().setViewFactory([this](const std::string&) -> kk::Backend* {
-            return sized ? sized.get() : &backend;
-        });
+        director().setViewFactory(
+            [this](const std::string&) -> kk::Backend* { return sized ? sized.get() : &backend; });
     }
     void TearDown() override {
         director().setViewFactory(nullptr);

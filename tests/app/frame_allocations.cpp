@@ -23,19 +23,30 @@ std::atomic<long> g_news{0};
 
 void* operator new(std::size_t n) {
     g_news.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
 // GCC 12 at -O2 sees the malloc inside the replaced new and warns that free does not match
 // it; the pair is replaced together, so it does.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -52,7 +63,8 @@ protected:
         registerMenus();
         registerDishes();
         kk::Director::instance().setViewFactory([this](const std::string&) -> kk::Backend* {
-            if (GetParam()) return &m_window;
+            if (GetParam())
+                return &m_window;
             return &m_headless;
         });
     }

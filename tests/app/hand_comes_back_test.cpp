@@ -1,7 +1,7 @@
 // The pointing hand comes back: a screen whose hand went away while the child made no
 // progress shows its step's hint again, and never while a finger is down.
-#include "app/scene_layer.h"
 #include "app/scene_helpers.h"
+#include "app/scene_layer.h"
 #include "support/game_fixture.h"
 
 namespace {

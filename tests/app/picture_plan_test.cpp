@@ -1,15 +1,15 @@
 // The picture plan a window keeps its pictures by: the one in the resources is what the
 // walkthroughs play today, and it names every scene a child can reach.
-#include "app/picture_plan_walk.h"
+#include "engine/picture_plan.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/picture_plan_walk.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
-#include "engine/picture_plan.h"
 #include "engine/resources.h"
 #include "menus/register_menus.h"
 
@@ -34,7 +34,8 @@ TEST(PicturePlanTest, TheResourcesHoldThePlanTheWalkthroughsPlay) {
     kk::PicturePlan plan;
     ASSERT_TRUE(plan.parse(walked));
     for (const std::string& screen : screenNames()) {
-        if (screen == "Setting_Panel") continue;  // a panel inside the dish scenes
+        if (screen == "Setting_Panel")
+            continue;  // a panel inside the dish scenes
         EXPECT_TRUE(plan.knows(screen)) << screen << " is reached by no walkthrough";
     }
 }

@@ -1,8 +1,9 @@
 // The replay script parser: each kind of bad line names the file and the line; a good
 // script gives its commands.
+#include "app/replay.h"
+
 #include <string>
 
-#include "app/replay.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace {
@@ -48,8 +49,8 @@ TEST_F(ReplayParserTest, BadLinesNameTheFileAndLine) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         // Comments and blank lines count: the bad line is line 4.
-        const std::string text = "# a comment\n\ntap 100 200  # fine\n" + std::string(row.line) +
-                                 "\ntap 1 2\n";
+        const std::string text =
+            "# a comment\n\ntap 100 200  # fine\n" + std::string(row.line) + "\ntap 1 2\n";
         ReplayScript script;
         std::string error;
         EXPECT_FALSE(parseReplay("bad.replay", text, script, error));

@@ -51,7 +51,8 @@ std::vector<std::string> traced(const std::function<void(Trace&)>& write) {
     }
     std::vector<std::string> lines;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find("\"ev\"")));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(line.find("\"ev\"")));
     std::remove(path.c_str());
     return lines;
 }

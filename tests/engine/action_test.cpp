@@ -31,8 +31,11 @@ struct EndCase {
 
 TEST_F(ActionTest, EndStatesAndTiming) {
     const EndCase cases[] = {
-        {"moveTo", [] { return moveTo(0.5f, {120, -30}); }, 30,
-         [](Node& n) { EXPECT_EQ(n.position(), Vec2(120, -30)); }},
+        {"moveTo",
+         [] {
+             return moveTo(0.5f, {120, -30});
+         },
+         30, [](Node& n) { EXPECT_EQ(n.position(), Vec2(120, -30)); }},
         {"scaleTo", [] { return scaleTo(1.0f, 2.5f); }, 60,
          [](Node& n) {
              EXPECT_EQ(n.scaleX(), 2.5f);
@@ -50,24 +53,35 @@ TEST_F(ActionTest, EndStatesAndTiming) {
         {"hide", [] { return hide(); }, 1, [](Node& n) { EXPECT_FALSE(n.isVisible()); }},
         {"hide then show", [] { return sequence(hide(), show()); }, 1,
          [](Node& n) { EXPECT_TRUE(n.isVisible()); }},
-        {"zero-length move", [] { return moveTo(0, {7, 8}); }, 1,
-         [](Node& n) { EXPECT_EQ(n.position(), Vec2(7, 8)); }},
+        {"zero-length move",
+         [] {
+             return moveTo(0, {7, 8});
+         },
+         1, [](Node& n) { EXPECT_EQ(n.position(), Vec2(7, 8)); }},
         {"sequence adds durations",
-         [] { return sequence(moveTo(0.25f, {10, 0}), moveTo(0.25f, {10, 10}), hide(),
-                              moveTo(0.5f, {20, 20})); },
+         [] {
+             return sequence(moveTo(0.25f, {10, 0}), moveTo(0.25f, {10, 10}), hide(),
+                             moveTo(0.5f, {20, 20}));
+         },
          60,
          [](Node& n) {
              EXPECT_EQ(n.position(), Vec2(20, 20));
              EXPECT_FALSE(n.isVisible());
          }},
-        {"sineIn", [] { return easeSineIn(moveTo(0.5f, {100, 50})); }, 30,
-         [](Node& n) { EXPECT_EQ(n.position(), Vec2(100, 50)); }},
+        {"sineIn",
+         [] {
+             return easeSineIn(moveTo(0.5f, {100, 50}));
+         },
+         30, [](Node& n) { EXPECT_EQ(n.position(), Vec2(100, 50)); }},
         {"backOut", [] { return easeBackOut(scaleTo(0.5f, 3)); }, 30,
          [](Node& n) { EXPECT_EQ(n.scaleX(), 3); }},
         {"bounceIn", [] { return easeBounceIn(rotateTo(0.5f, 90)); }, 30,
          [](Node& n) { EXPECT_EQ(n.rotation(), 90); }},
-        {"repeat 3", [] { return repeat(moveTo(0.25f, {5, 5}), 3); }, 45,
-         [](Node& n) { EXPECT_EQ(n.position(), Vec2(5, 5)); }},
+        {"repeat 3",
+         [] {
+             return repeat(moveTo(0.25f, {5, 5}), 3);
+         },
+         45, [](Node& n) { EXPECT_EQ(n.position(), Vec2(5, 5)); }},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,8 +112,8 @@ struct TurnCase {
 // The shorter way round; a half turn goes the way the angles run.
 TEST_F(ActionTest, RotateToTakesTheShorterWayAndEndsOnTarget) {
     const TurnCase cases[] = {
-        {0, 90, 45},   {0, 270, -45},   {350, 10, 360},  {-170, 170, -180},
-        {10, 190, 100}, {190, 10, 100}, {0, -180, -90},  {720, 0, 720},   {45, 45, 45},
+        {0, 90, 45},    {0, 270, -45},  {350, 10, 360}, {-170, 170, -180}, {10, 190, 100},
+        {190, 10, 100}, {0, -180, -90}, {720, 0, 720},  {45, 45, 45},
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
@@ -152,8 +166,7 @@ TEST_F(ActionTest, RepeatCountsRoundsExactly) {
 // A "forever" made of a billion rounds: neither the count nor the frame may blow up.
 TEST_F(ActionTest, BillionRoundsRunFrameByFrame) {
     int calls = 0;
-    node->runAction(repeat(sequence(moveTo(0.25f, {100, 0}), moveTo(0.25f, {0, 0})),
-                           1000000000));
+    node->runAction(repeat(sequence(moveTo(0.25f, {100, 0}), moveTo(0.25f, {0, 0})), 1000000000));
     node->runAction(repeat(callFunc([&calls] { ++calls; }), 1000000000));
     frames(45);
     EXPECT_NEAR(node->position().x, 100, 1e-3);
@@ -182,19 +195,17 @@ TEST_F(ActionTest, FrameAnimationShowsPicturesInOrderAndStaysOnTheLast) {
         const char* plain;
         const char* eased;  // sine-in starts slowly
     };
-    const Sample samples[] = {{1, "anim10.png", "anim10.png"},
-                              {5, "anim10.png", "anim10.png"},
-                              {7, "anim20.png", "anim10.png"},
-                              {9, "anim20.png", "anim10.png"},
-                              {13, "anim30.png", "anim20.png"},
-                              {18, "anim30.png", "anim30.png"},
+    const Sample samples[] = {{1, "anim10.png", "anim10.png"},  {5, "anim10.png", "anim10.png"},
+                              {7, "anim20.png", "anim10.png"},  {9, "anim20.png", "anim10.png"},
+                              {13, "anim30.png", "anim20.png"}, {18, "anim30.png", "anim30.png"},
                               {40, "anim30.png", "anim30.png"}};
     for (bool eased : {false, true}) {
         SCOPED_TRACE(eased ? "eased" : "plain");
         node->setPicture("box100x50.png");
         auto anim = animateFrames(pictures, 0.1f);
         EXPECT_FLOAT_EQ(anim->duration(), 0.3f);
-        node->runAction(eased ? ActionPtr(easeSineIn(std::move(anim))) : ActionPtr(std::move(anim)));
+        node->runAction(eased ? ActionPtr(easeSineIn(std::move(anim)))
+                              : ActionPtr(std::move(anim)));
         int at = 0;
         for (const Sample& s : samples) {
             frames(s.frame - at);

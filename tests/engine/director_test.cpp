@@ -61,9 +61,8 @@ TEST_F(DirectorTest, ReplacedSceneIsReleasedWithEverythingItHeld) {
     bool actionRan = false, callRan = false;
     auto token = std::make_shared<int>(0);
     std::weak_ptr<int> tokenAlive = token;
-    cook->runAction(sequence(moveTo(0.5f, {1, 1}), callFunc([token, &actionRan] {
-                                 actionRan = true;
-                             })));
+    cook->runAction(
+        sequence(moveTo(0.5f, {1, 1}), callFunc([token, &actionRan] { actionRan = true; })));
     cook->scheduleOnce([token, &callRan](float) { callRan = true; }, 0.5f, "later");
     token.reset();
     std::weak_ptr<Scene> sceneAlive = first;

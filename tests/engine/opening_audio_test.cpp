@@ -41,7 +41,8 @@ struct Opening {
         auto ready = gate.get_future().share();
         audio = std::make_unique<kk::OpeningAudio>(
             [this, ready]() -> std::unique_ptr<kk::Audio> {
-                if (!ready.get()) return nullptr;
+                if (!ready.get())
+                    return nullptr;
                 return std::make_unique<Device>(log);
             },
             [this] { return clock; }, 0.25);
@@ -70,7 +71,7 @@ TEST(OpeningAudioTest, WhatWaitedPlaysInOrderAndStaleTapsAreDropped) {
 
     o.clock = 1.2;
     o.open(true);
-    const std::vector<std::string> expected = {"music BG.mp3 loop", "volume 0.500000",
+    const std::vector<std::string> expected = {"music BG.mp3 loop",      "volume 0.500000",
                                                "effect Gas.mp3 loop #1", "effect Hand.mp3 #2",
                                                "effect Gas.mp3 loop #3", "stop #3"};
     EXPECT_EQ(o.log, expected);

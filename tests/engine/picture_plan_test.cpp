@@ -11,17 +11,18 @@ namespace {
 
 TEST(PicturePlanTest, AScenesOwnPicturesComeFirstThenItsNeighboursEachOnce) {
     kk::PicturePlan plan;
-    ASSERT_TRUE(plan.parse("# a comment\n"
-                           "scene A\nnext B\nnext C\npicture a.png\npicture shared.png\n"
-                           "scene B\npicture shared.png\npicture b.png\n"
-                           "scene C\nnext A\npicture c.png\n"));
+    ASSERT_TRUE(
+        plan.parse("# a comment\n"
+                   "scene A\nnext B\nnext C\npicture a.png\npicture shared.png\n"
+                   "scene B\npicture shared.png\npicture b.png\n"
+                   "scene C\nnext A\npicture c.png\n"));
     std::vector<std::string> names;
     for (const kk::PictureId& p : plan.wanted("A")) names.push_back(p.name());
     EXPECT_EQ(names, (std::vector<std::string>{"a.png", "shared.png", "b.png", "c.png"}));
     EXPECT_TRUE(plan.wanted("nowhere").empty());
 
-    for (const char* bad : {"picture before any scene.png\n", "scene A\nshape round\n",
-                            "scene\n"}) {
+    for (const char* bad :
+         {"picture before any scene.png\n", "scene A\nshape round\n", "scene\n"}) {
         EXPECT_FALSE(plan.parse(bad)) << bad;
         EXPECT_TRUE(plan.empty()) << bad;
     }

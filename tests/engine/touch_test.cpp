@@ -12,8 +12,7 @@ namespace {
 // Writes every event it hears as "<name> <phase> <id>".
 struct Recorder {
     std::vector<std::string> events;
-    Ref<Node> listen(Node& parent, const std::string& name, bool claim, bool swallow,
-                     int z = 0) {
+    Ref<Node> listen(Node& parent, const std::string& name, bool claim, bool swallow, int z = 0) {
         auto n = Node::create();
         auto l = std::make_unique<TouchListener>();
         auto say = [this, name](const char* phase, const Touch& t) {
@@ -61,9 +60,13 @@ TEST_F(TouchTest, OnlyClaimersHearTheRestAndSwallowingStopsTheRest) {
         Events expected;
     };
     const Case cases[] = {
-        {"top declines", false, true,
+        {"top declines",
+         false,
+         true,
          {"top began 1", "under began 1", "under moved 1", "under ended 1"}},
-        {"top shares", true, false,
+        {"top shares",
+         true,
+         false,
          {"top began 1", "under began 1", "top moved 1", "under moved 1", "top ended 1",
           "under ended 1"}},
         {"top swallows", true, true, {"top began 1", "top moved 1", "top ended 1"}},
@@ -155,8 +158,8 @@ protected:
     }
     // A menu at `at` with one 80x40 button centred on it.
     Ref<Menu> addButton(Vec2 at, int& taps) {
-        auto item = MenuItemImage::create("button80x40.png", "button80x40_down.png",
-                                          [&taps] { ++taps; });
+        auto item =
+            MenuItemImage::create("button80x40.png", "button80x40_down.png", [&taps] { ++taps; });
         auto menu = Menu::create(item);
         menu->setPosition(at);
         scene->addChild(menu);
@@ -199,9 +202,9 @@ TEST_F(MenuTest, TopmostOfOverlappingButtonsWins) {
     int under = 0, over = 0, inner = 0;
     auto bottom = addButton({300, 200}, under);
     addButton({320, 200}, over);  // a later menu, over the first
-    bottom->addChild(MenuItemImage::create("button80x40.png", "button80x40_down.png",
-                                           [&inner] { ++inner; }),
-                     -1);  // below the first menu's own button
+    bottom->addChild(
+        MenuItemImage::create("button80x40.png", "button80x40_down.png", [&inner] { ++inner; }),
+        -1);  // below the first menu's own button
     tap(1, {300, 200});
     tap(2, {265, 200});  // only the first menu's buttons here
     EXPECT_EQ(over, 1);
@@ -252,8 +255,8 @@ TEST_F(MenuTest, TwoFingersOnTwoButtons) {
 TEST_F(MenuTest, SecondFingerOnTheSameMenuDoesNotConfuseTheFirst) {
     int taps = 0, other = 0;
     auto menu = addButton({300, 200}, taps);
-    auto second = MenuItemImage::create("button80x40.png", "button80x40_down.png",
-                                        [&other] { ++other; });
+    auto second =
+        MenuItemImage::create("button80x40.png", "button80x40_down.png", [&other] { ++other; });
     second->setPosition(200, 0);
     menu->addChild(second);
     auto& d = Director::instance();

@@ -1,10 +1,10 @@
 // The command line: what each option asks for, and what is refused and why.
+#include "game/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "game/command_line.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST(CommandLine, RefusedWithTheReason) {
     for (const auto& row : rows) {
         Options o;
         std::string problem;
-        SCOPED_TRACE(row.args.front() + std::string(" ") + (row.args.size() > 1 ? row.args[1] : ""));
+        SCOPED_TRACE(row.args.front() + std::string(" ") +
+                     (row.args.size() > 1 ? row.args[1] : ""));
         EXPECT_EQ(read(row.args, o, problem), CommandLine::Bad);
         EXPECT_NE(problem.find(row.says), std::string::npos) << problem;
     }

@@ -13,9 +13,11 @@ using softy_test::SoftyTest;
 using Kind = kk::AudioCall::Kind;
 
 kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
-    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture) return s;
+    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture)
+        return s;
     for (const auto& c : root.children())
-        if (kk::Sprite* found = findPicture(*c, picture)) return found;
+        if (kk::Sprite* found = findPicture(*c, picture))
+            return found;
     return nullptr;
 }
 
@@ -28,8 +30,12 @@ protected:
         };
         audio.observer = [this](const kk::AudioCall& c) {
             switch (c.kind) {
-                case Kind::Music: order.push_back("music " + c.file + (c.loop ? " loop" : "")); break;
-                case Kind::MusicVolume: order.push_back("volume " + std::to_string(int(c.value))); break;
+                case Kind::Music:
+                    order.push_back("music " + c.file + (c.loop ? " loop" : ""));
+                    break;
+                case Kind::MusicVolume:
+                    order.push_back("volume " + std::to_string(int(c.value)));
+                    break;
                 case Kind::Effect: order.push_back("effect " + c.file); break;
                 case Kind::StopEffect: order.push_back("stop effect"); break;
                 case Kind::StopAllEffects: order.push_back("stop all effects"); break;

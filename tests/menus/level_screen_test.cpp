@@ -18,9 +18,11 @@ constexpr const char* kClick = "Selection button.mp3";
 
 // The first sprite in the tree that shows `picture`.
 kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
-    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture) return s;
+    if (auto* s = dynamic_cast<kk::Sprite*>(&root); s && s->picture() == picture)
+        return s;
     for (const auto& c : root.children())
-        if (kk::Sprite* found = findPicture(*c, picture)) return found;
+        if (kk::Sprite* found = findPicture(*c, picture))
+            return found;
     return nullptr;
 }
 
@@ -49,16 +51,19 @@ protected:
     // Every variable a dish start may write, set to a value no start writes.
     static void junkDishVariables() {
         for (const auto& v : game::variables())
-            if (std::string(v.name) != "sound" && std::string(v.name) != "lockscene") v.set(77);
+            if (std::string(v.name) != "sound" && std::string(v.name) != "lockscene")
+                v.set(77);
     }
     // The variables that differ from the junk value.
     static std::map<std::string, int> changedFromJunk() {
         std::map<std::string, int> changed;
         for (const auto& v : game::variables()) {
             const std::string name = v.name;
-            if (name == "sound" || name == "lockscene") continue;
+            if (name == "sound" || name == "lockscene")
+                continue;
             const int junk = v.boolValue ? 1 : 77;
-            if (v.get() != junk) changed[name] = v.get();
+            if (v.get() != junk)
+                changed[name] = v.get();
         }
         return changed;
     }
@@ -72,12 +77,13 @@ const char* const kLocks[] = {nullptr, "pizzalock.png", "burgerlock.png", "tikki
 TEST_F(LevelScreenTest, UnlockTable) {
     struct Row {
         int lockscene;
-        int open;          // dishes 2.. open + 1 of the play order have no lock
-        int pulsing;       // index into kDishPictures, or -1
+        int open;     // dishes 2.. open + 1 of the play order have no lock
+        int pulsing;  // index into kDishPictures, or -1
         bool logsGggggg;
     };
-    const Row rows[] = {{0, 0, -1, false}, {1, 1, 1, false}, {2, 2, 2, true}, {3, 3, 3, false},
-                        {4, 4, 4, false},  {5, 4, -1, false}, {7, 0, -1, false}, {-1, 0, -1, false}};
+    const Row rows[] = {{0, 0, -1, false}, {1, 1, 1, false},  {2, 2, 2, true},
+                        {3, 3, 3, false},  {4, 4, 4, false},  {5, 4, -1, false},
+                        {7, 0, -1, false}, {-1, 0, -1, false}};
     // Not 4:3, so the ratios differ and a uniform pulse scale is told apart from them.
     kk::HeadlessBackend wide{kk::Size(1280, 720)};
     for (const Row& row : rows) {
@@ -117,16 +123,33 @@ TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
         std::map<std::string, int> written;
     };
     const Row rows[] = {
-        {"softy", 149, 595, "Phase_4_Softy_Cup_View",
-         {{"Phase_Selection", 4}, {"decoration_tag", 0}, {"softy_tag", 0}, {"softy_tool", 0},
-          {"decoration_tool", 0}, {"softy_tool_Selection", 1}}},
+        {"softy",
+         149,
+         595,
+         "Phase_4_Softy_Cup_View",
+         {{"Phase_Selection", 4},
+          {"decoration_tag", 0},
+          {"softy_tag", 0},
+          {"softy_tool", 0},
+          {"decoration_tool", 0},
+          {"softy_tool_Selection", 1}}},
         {"pizza", 426, 595, "Phase1_Pizza_View", {{"Phase_Selection", 1}}},
         {"burger", 181, 378, "Phase2_Burger_View", {{"Phase_Selection", 2}}},
-        {"tikki", 451, 394, "Phase5_Salmon_Tikki_View",
+        {"tikki",
+         451,
+         394,
+         "Phase5_Salmon_Tikki_View",
          {{"tikki_panel_selection", 1}, {"Phase_Selection", 5}}},
-        {"cake", 311, 198, "Phase3_Cacke_View",
-         {{"Phase_Selection", 3}, {"cacke_tool_selection", 0}, {"cacke_panel_selection", 1},
-          {"cacke_choose", 0}, {"cacke_tag", 0}, {"is_open_cacke_panel", 0}}},
+        {"cake",
+         311,
+         198,
+         "Phase3_Cacke_View",
+         {{"Phase_Selection", 3},
+          {"cacke_tool_selection", 0},
+          {"cacke_panel_selection", 1},
+          {"cacke_choose", 0},
+          {"cacke_tag", 0},
+          {"is_open_cacke_panel", 0}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.dish);
@@ -194,9 +217,9 @@ TEST_F(LevelScreenTest, LockedDishesIgnoreTapsSilently) {
 // not overlap, so one picture is moved over another to make two tests meet.
 TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
     struct Row {
-        const char* moved;    // this picture is put on the spot of...
-        const char* onto;     // ...this one, where the tap lands
-        float x, y;           // the spot of `onto`
+        const char* moved;  // this picture is put on the spot of...
+        const char* onto;   // ...this one, where the tap lands
+        float x, y;         // the spot of `onto`
         int lockscene;
         int phaseSelection;   // what the winner writes (77: nothing)
         const char* fadesTo;  // the winner's scene, when it is in the game
@@ -236,6 +259,31 @@ TEST_F(LevelScreenTest, HomeButtonFadesHome) {
     EXPECT_EQ(runningName(), "Level_Screen");
     seconds(0.6f);
     EXPECT_EQ(runningName(), "Home_Screen");
+}
+
+}  // namespace
+
+namespace {
+
+// A child who waits is shown the dish to play next by a hand whose fingertip is on its card.
+TEST_F(LevelScreenTest, AWaitingChildIsShownTheNextDish) {
+    const struct {
+        int lockscene;
+        const char* card;
+    } rows[] = {{0, "1.png"}, {2, "3.png"}, {4, "5.png"}, {5, "1.png"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.card);
+        SetUp();
+        lockscene = row.lockscene;
+        start("Level_Screen");
+        kk::Sprite& hand = picture("hand.png");
+        seconds(3.5f);
+        EXPECT_FALSE(hand.isVisible());
+        seconds(1.1f);
+        ASSERT_TRUE(hand.isVisible());
+        const kk::Vec2 tip = hand.position() + kk::Vec2{0, 50 * hand.scaleY()};
+        EXPECT_TRUE(picture(row.card).boundingBox().containsPoint(tip));
+    }
 }
 
 }  // namespace

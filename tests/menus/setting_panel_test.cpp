@@ -1,5 +1,7 @@
 // The settings panel in a host scene: laid out and gathered, the sound toggle, the restart
 // of each dish, the home button, and buttons that keep their touches from the host.
+#include "menus/Setting_Panel.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -7,7 +9,6 @@
 #include "app/game_state.h"
 #include "app/screen_registry.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
-#include "menus/Setting_Panel.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace {
@@ -65,7 +66,8 @@ protected:
     }
     float lastVolume() const {
         for (auto it = audio.calls.rbegin(); it != audio.calls.rend(); ++it)
-            if (it->kind == Kind::MusicVolume) return it->value;
+            if (it->kind == Kind::MusicVolume)
+                return it->value;
         return -1;
     }
     // Both pictures of the sound button.
@@ -164,11 +166,19 @@ TEST_F(SettingPanelTest, RestartByDish) {
         {0, nullptr, {}},
         {1, "Phase1_Pizza_View", {}},
         {2, "Phase2_Burger_View", {}},
-        {3, "Phase3_Cacke_View",
-         {{"cacke_tool_selection", 0}, {"cacke_panel_selection", 1}, {"cacke_choose", 0},
-          {"cacke_tag", 0}, {"is_open_cacke_panel", 0}}},
-        {4, "Phase_4_Softy_Cup_View",
-         {{"decoration_tag", 0}, {"softy_tag", 0}, {"softy_tool", 0}, {"decoration_tool", 0},
+        {3,
+         "Phase3_Cacke_View",
+         {{"cacke_tool_selection", 0},
+          {"cacke_panel_selection", 1},
+          {"cacke_choose", 0},
+          {"cacke_tag", 0},
+          {"is_open_cacke_panel", 0}}},
+        {4,
+         "Phase_4_Softy_Cup_View",
+         {{"decoration_tag", 0},
+          {"softy_tag", 0},
+          {"softy_tool", 0},
+          {"decoration_tool", 0},
           {"softy_tool_Selection", 1}}},
         {5, "Phase5_Salmon_Tikki_View", {{"tikki_panel_selection", 1}}},
         {6, nullptr, {}},
@@ -181,7 +191,8 @@ TEST_F(SettingPanelTest, RestartByDish) {
         layOut();
         std::map<std::string, int> before;
         for (const auto& v : game::variables()) {
-            if (std::string(v.name) != "sound" && std::string(v.name) != "lockscene") v.set(3);
+            if (std::string(v.name) != "sound" && std::string(v.name) != "lockscene")
+                v.set(3);
             before[v.name] = v.get();
         }
         Phase_Selection = row.phase;
@@ -190,7 +201,8 @@ TEST_F(SettingPanelTest, RestartByDish) {
         EXPECT_EQ(effects(kClick), 1);
         std::map<std::string, int> changed;
         for (const auto& v : game::variables())
-            if (before[v.name] != v.get()) changed[v.name] = v.get();
+            if (before[v.name] != v.get())
+                changed[v.name] = v.get();
         EXPECT_EQ(changed, row.written);
         const bool starts = row.scene && isScreenRegistered(row.scene);
         // No fade: the restart is running right after the tap.
@@ -202,7 +214,8 @@ TEST_F(SettingPanelTest, RestartByDish) {
             EXPECT_TRUE(near(hub->panel_hand->position(), pt(305, 640)));
             for (const auto& c : hub->children()) {
                 auto* s = dynamic_cast<kk::Sprite*>(c.get());
-                if (!s) continue;
+                if (!s)
+                    continue;
                 EXPECT_EQ(s->picture().rfind("phase4_softy_choose_", 0), std::string::npos);
                 EXPECT_EQ(s->picture().rfind("phase4_decoration_", 0), std::string::npos);
             }

@@ -25,14 +25,16 @@ close() {  # expected status, what stderr says, what runs, arguments
   local want=$1 says=$2 what=$3; shift 3
   "$game" "$@" --trace "$work/trace" >/dev/null 2>"$work/err" &
   local pid=$! win=""
-  for _ in $(seq 100); do
+  # A loaded machine (the sanitizer build, tests side by side) may take a while to show it.
+  for _ in $(seq 400); do
     win=$(xdotool search --pid $pid 2>/dev/null | head -n 1)
     [ -n "$win" ] && break
     sleep 0.1
   done
   sleep 1
+  [ -n "$win" ] || echo "$what: no window appeared in 40 s"
   [ -n "$win" ] && python3 "$here/close_window.py" "$win"
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     echo "$what: closing the window did not stop it"; kill -KILL $pid; status=1; return
   fi

@@ -57,7 +57,8 @@ protected:
     template <class T>
     T* layer() const {
         kk::Scene* s = director().runningScene();
-        if (!s || s->children().empty()) return nullptr;
+        if (!s || s->children().empty())
+            return nullptr;
         return dynamic_cast<T*>(s->children().front().get());
     }
 
@@ -107,9 +108,10 @@ protected:
 
     // Effects played so far: all of them, or those of one file.
     int effects(const std::string& file = "") const {
-        return static_cast<int>(std::count_if(audio.calls.begin(), audio.calls.end(), [&](const kk::AudioCall& c) {
-            return c.kind == kk::AudioCall::Kind::Effect && (file.empty() || c.file == file);
-        }));
+        return static_cast<int>(
+            std::count_if(audio.calls.begin(), audio.calls.end(), [&](const kk::AudioCall& c) {
+                return c.kind == kk::AudioCall::Kind::Effect && (file.empty() || c.file == file);
+            }));
     }
 
     kk::HeadlessBackend backend{kk::Size(1024, 768)};
@@ -120,8 +122,8 @@ protected:
 inline ::testing::AssertionResult near(kk::Vec2 got, kk::Vec2 want, float tolerance = 0.5f) {
     if (std::abs(got.x - want.x) <= tolerance && std::abs(got.y - want.y) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not near ("
-                                         << want.x << ", " << want.y << ")";
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ") is not near (" << want.x << ", " << want.y << ")";
 }
 
 }  // namespace game_test

@@ -140,8 +140,9 @@ TEST_F(AssemblyTest, ItemsLandOnOverlapAndGoBackWhenLetGo) {
             EXPECT_FLOAT_EQ((a.*it.follows)->scaleX(), 0.3f);
         }
         // The hand shows the same step again at once.
-        const kk::Vec2 again = i == 0 ? kk::Vec2{149, 184}
-                                      : kk::Vec2{kItems[i - 1].nextHint[0], kItems[i - 1].nextHint[1]};
+        const kk::Vec2 again = i == 0
+                                   ? kk::Vec2{149, 184}
+                                   : kk::Vec2{kItems[i - 1].nextHint[0], kItems[i - 1].nextHint[1]};
         EXPECT_TRUE(near(a.hand->position(), pt(again.x, again.y)));
         EXPECT_GT(a.hand->numberOfRunningActions(), 0u);
 

@@ -23,10 +23,8 @@ protected:
     // A child watches a round of the sweep from its start, then copies it.
     void followTheSweep() {
         const kk::Sprite& h = *batter->hint_hand;
-        for (int k = 0; k < 180 && h.isVisible(); ++k)
-            frames(1);
-        for (int k = 0; k < 180 && !h.isVisible(); ++k)
-            frames(1);
+        for (int k = 0; k < 180 && h.isVisible(); ++k) frames(1);
+        for (int k = 0; k < 180 && !h.isVisible(); ++k) frames(1);
         const kk::Vec2 from = fingertipOf(*batter->hint_hand);
         seconds(1.2f);
         const kk::Vec2 to = fingertipOf(*batter->hint_hand);
@@ -88,13 +86,13 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
                  seconds(3);
              }
              ASSERT_EQ(batter->egg_index, 3);
-             for (int k = 0; k < 600 && !handOnScreen(*batter->hint_hand); ++k)
-                 frames(1);
+             for (int k = 0; k < 600 && !handOnScreen(*batter->hint_hand); ++k) frames(1);
              const kk::Vec2 egg = design(batter->eggs[3]->position());
              drag(egg.x, egg.y, kRim.x, kRim.y);
              drag(egg.x, egg.y, kRim.x, kRim.y);
              ASSERT_TRUE(handOnScreen(hand()) || handOnScreen(*batter->hint_hand));
-             const kk::Sprite& shown = handOnScreen(*batter->hint_hand) ? *batter->hint_hand : hand();
+             const kk::Sprite& shown =
+                 handOnScreen(*batter->hint_hand) ? *batter->hint_hand : hand();
              const kk::Vec2 tip = fingertipOf(shown);
              tap(tip.x, tip.y);
          },

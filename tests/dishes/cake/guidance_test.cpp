@@ -98,7 +98,8 @@ TEST_F(CakeGuidanceTest, TheDecorationsHandComesOnTheFirstChoice) {
         const hand_test::Pointing p = readHand();
         EXPECT_FALSE(p.sweep);
         auto deco = running<Phase3_Cacke_View5>();
-        const kk::Rect box = (shape == 1 ? deco->round_choices : deco->heart_choices)[1]->boundingBox();
+        const kk::Rect box =
+            (shape == 1 ? deco->round_choices : deco->heart_choices)[1]->boundingBox();
         EXPECT_TRUE(box.containsPoint(pt(p.from.x, p.from.y)));
     }
 }

@@ -150,8 +150,8 @@ TEST_P(BatterSceneTest, ReleasedDragGoesHomeAndTheHintComesBack) {
         up(s.home[0], 130);
         EXPECT_TRUE(near(picture.position(), pt(s.home[0], s.home[1])));
         EXPECT_EQ(picture.opacity(), 255);
-        EXPECT_TRUE(near(marker.position(), c.markerStays ? pt(s.home[0], 130)
-                                                          : pt(s.home[0], s.home[1])));
+        EXPECT_TRUE(
+            near(marker.position(), c.markerStays ? pt(s.home[0], 130) : pt(s.home[0], s.home[1])));
         // The sweep starts with the fingertip on the piece at home.
         EXPECT_TRUE(near(c.hint(*scene)->position(), pt(s.home[0], s.home[1] + 50)));
         // Picked up again, it pours.

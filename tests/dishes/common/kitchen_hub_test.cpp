@@ -1,10 +1,11 @@
 // The kitchen hub, for each dish that has one: at every step only the tool of that step
 // answers (with the click when sound is on, and its scene), the hand waits under it, and
 // a touch between the tools, on the background or on the hand's wrist does nothing.
+#include "dishes/common/kitchen_hub.h"
+
 #include <string>
 
 #include "app/game_state.h"
-#include "dishes/common/kitchen_hub.h"
 #include "menus/Setting_Panel.h"
 #include "tests/support/game_fixture.h"
 
@@ -29,22 +30,34 @@ struct HubCase {
 };
 
 const HubCase kHubs[] = {
-    {"softy", "Phase_4_Softy_Cup_View", &softy_tool_Selection,
+    {"softy",
+     "Phase_4_Softy_Cup_View",
+     &softy_tool_Selection,
      {{302, 707, "Phase_4_Softy_Cup_View3", 305, 640},
       {518, 707, "Phase_4_Softy_Cup_View1", 519, 640},
       {721, 707, "Phase_4_Softy_Cup_View2", 717, 640}},
-     3, true, 4},
-    {"tikki", "Phase5_Salmon_Tikki_View", &tikki_panel_selection,
+     3,
+     true,
+     4},
+    {"tikki",
+     "Phase5_Salmon_Tikki_View",
+     &tikki_panel_selection,
      {{240, 707, "Phase5_Salmon_Tikki_View1", 227, 640},
       {406, 707, "Phase5_Salmon_Tikki_View2", 390, 640},
       {600, 707, "Phase5_Salmon_Tikki_View3", 600, 640},
       {768, 707, "Phase5_Salmon_Tikki_View5", 757, 640}},
-     4, false, 0},
-    {"cake", "Phase3_Cacke_View", &cacke_panel_selection,
+     4,
+     false,
+     0},
+    {"cake",
+     "Phase3_Cacke_View",
+     &cacke_panel_selection,
      {{302, 707, "Phase3_Cacke_View1", 307, 651},
       {518, 707, "Phase3_Cacke_View3", 509, 651},
       {721, 707, "Phase3_Cacke_View4", 723, 651}},
-     3, true, 3},
+     3,
+     true,
+     3},
 };
 
 class KitchenHubTest : public game_test::GameTest, public ::testing::WithParamInterface<HubCase> {
@@ -99,8 +112,7 @@ TEST_P(KitchenHubTest, ATouchBesideTheToolsDoesNothing) {
         // finger's margin below the tool).
         const kk::Vec2 wrist = design(hub->panel_hand->position()) - kk::Vec2{0, 30};
         const float between = (c.tools[0].x + c.tools[1].x) / 2;
-        for (const kk::Vec2& p : {kk::Vec2{between, 707}, kk::Vec2{512, 300}, wrist})
-            tap(p.x, p.y);
+        for (const kk::Vec2& p : {kk::Vec2{between, 707}, kk::Vec2{512, 300}, wrist}) tap(p.x, p.y);
         frames(1);
         EXPECT_EQ(runningName(), c.screen);
         EXPECT_EQ(effects(), 0);

@@ -27,25 +27,36 @@ struct MixingCase {
     int looksAt[3];
     Look looks[3];
     Look hand;
-    float handOver[2];   // before the last tap
-    kk::Vec2 handAway;   // screen points, after a tap that does not show the button
-    bool doneAgain;      // every tap after the last brings the hand back to the button
+    float handOver[2];  // before the last tap
+    kk::Vec2 handAway;  // screen points, after a tap that does not show the button
+    bool doneAgain;     // every tap after the last brings the hand back to the button
 };
 
 using Softy = Phase_4_Softy_Cup_View4;
 using Cake = Phase3_Cacke_View2;
 const MixingCase kMixings[] = {
-    {"softy", "Phase_4_Softy_Cup_View4", {565, 307}, {7, 15, 20},
+    {"softy",
+     "Phase_4_Softy_Cup_View4",
+     {565, 307},
+     {7, 15, 20},
      {&part<Softy, &Softy::mix_1>, &part<Softy, &Softy::mix_2>, &part<Softy, &Softy::mix_3>},
-     &softyHand, {501, 500}, {-1000, -1000}, true},
-    {"cake", "Phase3_Cacke_View2", {509, 249}, {10, 15, 17},
+     &softyHand,
+     {501, 500},
+     {-1000, -1000},
+     true},
+    {"cake",
+     "Phase3_Cacke_View2",
+     {509, 249},
+     {10, 15, 17},
      {&part<Cake, &Cake::mixing_2>, &part<Cake, &Cake::mixing_3>, &part<Cake, &Cake::mixing_4>},
-     &part<Cake, &Cake::hand>, {519, 411}, {-10000, -10000}, false},
+     &part<Cake, &Cake::hand>,
+     {519, 411},
+     {-10000, -10000},
+     false},
 };
 constexpr int kDoneAt = 20;
 
-class TapMixingTest : public game_test::GameTest,
-                      public ::testing::WithParamInterface<MixingCase> {
+class TapMixingTest : public game_test::GameTest, public ::testing::WithParamInterface<MixingCase> {
 protected:
     void SetUp() override {
         GameTest::SetUp();

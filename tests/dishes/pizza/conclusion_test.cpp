@@ -126,8 +126,8 @@ TEST_F(ConclusionTest, NextFadesToTheSelectionWithTheBurgerPulsing) {
     int pulsing = 0;
     for (const auto& child : director().runningScene()->children().front()->children()) {
         auto s = std::dynamic_pointer_cast<kk::Sprite>(child);
-        if (!s)
-            continue;
+        if (!s || !s->isVisible())
+            continue;  // the hand waits hidden until a child waits
         if (s->picture() == "burgerlock.png") {
             EXPECT_EQ(s->opacity(), 0);
         }

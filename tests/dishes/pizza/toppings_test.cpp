@@ -234,9 +234,8 @@ TEST_F(ToppingsTest, DragsEndingWhereTheHandPointsLand) {
         Spot from;
         int drags;
     };
-    const Step steps[] = {{kSources[0], 6}, {kSources[1], 6}, {kSources[2], 6},
-                          {kSources[3], 6}, {kSources[4], 6}, {kKetchup, 2},
-                          {kBlackSalt, 1},  {kWhiteSalt, 1}};
+    const Step steps[] = {{kSources[0], 6}, {kSources[1], 6}, {kSources[2], 6}, {kSources[3], 6},
+                          {kSources[4], 6}, {kKetchup, 2},    {kBlackSalt, 1},  {kWhiteSalt, 1}};
     const kk::Size sizes[] = {{1024, 768}, {1280, 720}};
     for (const kk::Size& size : sizes) {
         for (bool fingertip : {false, true}) {
@@ -266,8 +265,7 @@ TEST_F(ToppingsTest, DragsEndingWhereTheHandPointsLand) {
                     const float r = angle * 3.14159265f / 180;
                     end = {end.x + 50 * std::sin(r), end.y + 50 * std::cos(r)};
                 }
-                for (int k = 0; k < step.drags; ++k)
-                    drag(step.from.x, step.from.y, end.x, end.y);
+                for (int k = 0; k < step.drags; ++k) drag(step.from.x, step.from.y, end.x, end.y);
             }
             EXPECT_TRUE(view->coriander_placed);
             EXPECT_TRUE(view->ketchup_placed);

@@ -20,7 +20,7 @@ TEST_F(BatterTest, OnlyTheOpenIngredientAnswers) {
         const char* name;
         float x, y;
     };
-    const Target targets[] = {{"flour", 722, 425}, {"sugar", 807, 354}, {"milk", 907, 316},
+    const Target targets[] = {{"flour", 722, 425},   {"sugar", 807, 354}, {"milk", 907, 316},
                               {"vanilla", 983, 223}, {"egg 1", 184, 403}, {"egg 2", 130, 343}};
     // Once started, sugar, milk and vanilla answer again (click, nothing moves); the flour
     // does not; any whole egg answers (the one picked first goes in), none after the last.
@@ -112,7 +112,8 @@ TEST_F(BatterTest, HandFollowsTheBatterToTheNextButton) {
                          {3, 279, 397, -90}, {4, 978, 335, 180}, {5, 980, 540, 0}};
     for (const Step& s : path) {
         SCOPED_TRACE("stage " + std::to_string(s.stage));
-        if (s.stage > 0) pour(s.stage);
+        if (s.stage > 0)
+            pour(s.stage);
         EXPECT_TRUE(near(hand().position(), pt(s.x, s.y)));
         EXPECT_FLOAT_EQ(hand().rotation(), s.rotation);
         EXPECT_EQ(batter->next_button->opacity(), s.stage == 5 ? 255 : 0);
@@ -162,7 +163,8 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
                           {&View3::phase4_eggs_action1, 978, 335, 180},
                           {&View3::phase4_vanila_action, 980, 540, 0}};
     for (const Call& c : calls) {
-        if (c.callback == &View3::phase4_eggs_action1) batter->egg_index = 3;
+        if (c.callback == &View3::phase4_eggs_action1)
+            batter->egg_index = 3;
         ((*batter).*c.callback)(0);
         EXPECT_TRUE(near(hand().position(), pt(c.x, c.y)));
         EXPECT_FLOAT_EQ(hand().rotation(), c.rotation);

@@ -33,9 +33,7 @@ protected:
         const kk::Vec2 tip = fingertipOf(hand());
         tap(tip.x, tip.y);
     }
-    bool someHandShows() const {
-        return handOnScreen(hand()) || handOnScreen(*batter->hint_hand);
-    }
+    bool someHandShows() const { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }
 };
 
 TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
@@ -60,24 +58,18 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
         {"flour missed, then the sweep followed", 0, missThenFollow(722, 425),
          [](const View3& v) { return v.flour_poured; }},
         {"a tap on the flour's fingertip picks it", 0,
-         [this] {
-             this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y);
-         },
+         [this] { this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y); },
          [](const View3& v) { return v.flour_picked; }},
-        {"sugar tapped just beside its picture", 1,
-         [this] { this->down(862, 354); },
+        {"sugar tapped just beside its picture", 1, [this] { this->down(862, 354); },
          [](const View3& v) { return v.suger_picked; }},
         {"sugar missed, then the sweep followed", 1, missThenFollow(807, 354),
          [](const View3& v) { return v.suger_poured; }},
         {"a tap on the milk's fingertip picks it", 2,
-         [this] {
-             this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y);
-         },
+         [this] { this->down(fingertipOf(this->hand()).x, fingertipOf(this->hand()).y); },
          [](const View3& v) { return v.milk_picked; }},
         {"milk dropped in the middle of the bowl", 2, dropInTheBowl(907, 316),
          [](const View3& v) { return v.milk_poured; }},
-        {"egg 3 picked first and knocked on the rim", 3,
-         [this] { this->drag(91, 393, 300, 330); },
+        {"egg 3 picked first and knocked on the rim", 3, [this] { this->drag(91, 393, 300, 330); },
          [](const View3& v) { return v.egg_index == 1 && v.egg_cracked[1]; }},
         {"the egg's sweep followed: knocked, then carried, then tapped", 3,
          [this] {
@@ -126,9 +118,10 @@ TEST_F(ChildGesturesTest, AfterAMissTheHandIsBack) {
         float x0, y0, x1, y1;
     };
     // Let go above the bowl, not over it (over it, it pours).
-    const Miss misses[] = {{"flour", 0, 722, 425, 722, 600},   {"sugar", 1, 807, 354, 807, 600},
-                           {"milk", 2, 907, 316, 907, 600},    {"egg", 3, 184, 403, 250, 560},
-                           {"vanilla", 4, 983, 223, 983, 560}, {"a poured sugar", 5, 807, 354, 807, 600}};
+    const Miss misses[] = {
+        {"flour", 0, 722, 425, 722, 600},   {"sugar", 1, 807, 354, 807, 600},
+        {"milk", 2, 907, 316, 907, 600},    {"egg", 3, 184, 403, 250, 560},
+        {"vanilla", 4, 983, 223, 983, 560}, {"a poured sugar", 5, 807, 354, 807, 600}};
     for (const Miss& m : misses) {
         SCOPED_TRACE(m.what);
         freshBatter();

@@ -16,13 +16,15 @@ namespace {
 
 using Hub = Phase_4_Softy_Cup_View;
 constexpr const char* kClick = "Selection button.mp3";
-constexpr float kCards[7][2] = {{0, 0}, {277, 549}, {520, 549}, {781, 549},
+constexpr float kCards[7][2] = {{0, 0},     {277, 549}, {520, 549}, {781, 549},
                                 {277, 283}, {520, 283}, {781, 283}};
 
 const kk::Sprite* findPicture(const kk::Node& root, const std::string& picture) {
-    if (auto* s = dynamic_cast<const kk::Sprite*>(&root); s && s->picture() == picture) return s;
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&root); s && s->picture() == picture)
+        return s;
     for (const auto& c : root.children())
-        if (const kk::Sprite* found = findPicture(*c, picture)) return found;
+        if (const kk::Sprite* found = findPicture(*c, picture))
+            return found;
     return nullptr;
 }
 

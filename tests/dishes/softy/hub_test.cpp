@@ -15,9 +15,11 @@ using Hub = Phase_4_Softy_Cup_View;
 constexpr const char* kClick = "Selection button.mp3";
 
 bool showsPicture(const kk::Node& root, const std::string& picture) {
-    if (auto* s = dynamic_cast<const kk::Sprite*>(&root); s && s->picture() == picture) return true;
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&root); s && s->picture() == picture)
+        return true;
     for (const auto& c : root.children())
-        if (showsPicture(*c, picture)) return true;
+        if (showsPicture(*c, picture))
+            return true;
     return false;
 }
 
@@ -28,7 +30,7 @@ class HubTest : public SoftyTest {};
 TEST_F(HubTest, DecorationWaitsForAFlavourAndTheFinishedSoftyLeadsOn) {
     struct Row {
         int step, softyTool;
-        float x, y;          // the tap
+        float x, y;           // the tap
         const char* leadsTo;  // nullptr: nothing happens
     };
     const Row rows[] = {

@@ -42,7 +42,8 @@ TEST_F(MixingTest, TurnsByTheAngleOfTheTap) {
     };
     const Row rows[] = {{60, 0, 0}, {0, 60, -90}, {0, -60, 90}, {-60, 0, -180}, {50, 50, -45}};
     for (const Row& row : rows) {
-        SCOPED_TRACE("tap at +(" + std::to_string(int(row.dx)) + ", " + std::to_string(int(row.dy)) + ")");
+        SCOPED_TRACE("tap at +(" + std::to_string(int(row.dx)) + ", " +
+                     std::to_string(int(row.dy)) + ")");
         fresh();
         tap(kBatterX + row.dx, kBatterY + row.dy);
         EXPECT_EQ(mixing->mix_count, 1);
@@ -69,8 +70,8 @@ TEST_F(MixingTest, EveryBuildOpensThePizzaOnly) {
 }
 
 TEST_F(MixingTest, TapsOutsideTheBatterAndTheHiddenNextDoNothing) {
-    for (const auto& p : {kk::Vec2(972, 606), kk::Vec2(150, 150), kk::Vec2(850, 300),
-                          kk::Vec2(505, 600)})
+    for (const auto& p :
+         {kk::Vec2(972, 606), kk::Vec2(150, 150), kk::Vec2(850, 300), kk::Vec2(505, 600)})
         tap(p.x, p.y);
     EXPECT_EQ(mixing->mix_count, 0);
     EXPECT_EQ(softy_tool_Selection, 1);

@@ -25,7 +25,8 @@ protected:
     }
     kk::Ref<View3> runningBatter() const {
         kk::Scene* s = director().runningScene();
-        if (!s || s->children().empty()) return nullptr;
+        if (!s || s->children().empty())
+            return nullptr;
         return std::dynamic_pointer_cast<View3>(s->children().front());
     }
     kk::Sprite& hand() const { return *batter->hub->panel_hand; }

@@ -24,8 +24,8 @@ protected:
             return nullptr;
         if (auto* s = dynamic_cast<const kk::Sprite*>(&n)) {
             const kk::Vec2 p = design(origin + n.position());
-            if (s->picture() == "hand.png" && s->opacity() > 0 && p.x > 0 && p.x < 1024 && p.y > 0 &&
-                p.y < 768)
+            if (s->picture() == "hand.png" && s->opacity() > 0 && p.x > 0 && p.x < 1024 &&
+                p.y > 0 && p.y < 768)
                 return s;
         }
         for (const auto& c : n.children())
@@ -82,7 +82,8 @@ protected:
         std::function<void()> play;
     };
     void runRows(const std::vector<Row>& rows) {
-        for (const kk::Size size : {kk::Size(1024, 768), kk::Size(1280, 720), kk::Size(1560, 720)}) {
+        for (const kk::Size size :
+             {kk::Size(1024, 768), kk::Size(1280, 720), kk::Size(1560, 720)}) {
             for (const Row& row : rows) {
                 SCOPED_TRACE(std::string(row.step) + " at " +
                              std::to_string(static_cast<int>(size.width)) + "x" +
@@ -210,8 +211,10 @@ TEST_F(Guidance, TheHandComesBackWithinFiveSecondsOfAnyTouch) {
         const char* scene;
         float x, y;  // a touch that hides the hand or misses
     } touches[] = {
-        {"Phase5_Salmon_Tikki_View1", 110, 251}, {"Phase5_Salmon_Tikki_View2", 897, 372},
-        {"Phase5_Salmon_Tikki_View3", 609, 249}, {"Phase5_Salmon_Tikki_View5", 758, 155},
+        {"Phase5_Salmon_Tikki_View1", 110, 251},
+        {"Phase5_Salmon_Tikki_View2", 897, 372},
+        {"Phase5_Salmon_Tikki_View3", 609, 249},
+        {"Phase5_Salmon_Tikki_View5", 758, 155},
     };
     for (const auto& t : touches) {
         SCOPED_TRACE(t.scene);
