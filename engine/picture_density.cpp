@@ -37,7 +37,8 @@ DensityChoice chooseDensity(Size pixels, const std::vector<int>& available) {
     DensityChoice c;
     std::vector<int> sets = available;
     std::sort(sets.begin(), sets.end());
-    if (sets.empty()) sets.push_back(1);
+    if (sets.empty())
+        sets.push_back(1);
     const float scale = std::max(pixels.width / kDesignWidth, pixels.height / kDesignHeight);
     c.density = sets.back();
     for (int d : sets)
@@ -45,8 +46,8 @@ DensityChoice chooseDensity(Size pixels, const std::vector<int>& available) {
             c.density = d;
             break;
         }
-    c.why = format("the game's area is %.0f x %.0f device pixels, %.2f per design unit", pixels.width,
-                   pixels.height, scale);
+    c.why = format("the game's area is %.0f x %.0f device pixels, %.2f per design unit",
+                   pixels.width, pixels.height, scale);
     if (static_cast<float>(c.density) + kSlack < scale)
         c.why += ", more than the densest set";
     return c;
@@ -55,9 +56,10 @@ DensityChoice chooseDensity(Size pixels, const std::vector<int>& available) {
 DensityChoice chooseHeadlessDensity(Size room, const std::vector<int>& available) {
     if (room.width <= kDesignWidth || room.height <= kDesignHeight) {
         DensityChoice c;
-        c.why = format("headless at %.0f x %.0f, not more pixels than the %.0f x %.0f design "
-                       "space both ways",
-                       room.width, room.height, kDesignWidth, kDesignHeight);
+        c.why = format(
+            "headless at %.0f x %.0f, not more pixels than the %.0f x %.0f design "
+            "space both ways",
+            room.width, room.height, kDesignWidth, kDesignHeight);
         return c;
     }
     DensityChoice c = chooseDensity(room, available);
@@ -68,7 +70,8 @@ DensityChoice chooseHeadlessDensity(Size room, const std::vector<int>& available
 std::vector<int> availableDensities() {
     std::vector<int> sets{1};
     for (int d : {2, 3})
-        if (isDir(resourceDir() + "/" + densityFolder(d))) sets.push_back(d);
+        if (isDir(resourceDir() + "/" + densityFolder(d)))
+            sets.push_back(d);
     return sets;
 }
 
@@ -94,7 +97,8 @@ std::string picturePixelsPath(const std::string& picture) {
     const int d = g_density.load();
     if (d > 1) {
         const std::string dense = resourcePath(densityFolder(d) + picture);
-        if (isFile(dense)) return dense;
+        if (isFile(dense))
+            return dense;
     }
     return resourcePath(picture);
 }

@@ -1,4 +1,6 @@
 // Which set of pictures a screen reads, and where a picture's pixels come from.
+#include "engine/picture_density.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/picture_density.h"
 #include "engine/resources.h"
 
 namespace kk {
@@ -38,8 +39,7 @@ TEST(PictureDensityTest, TheSmallestSetAtLeastAsDenseAsTheScreen) {
         SCOPED_TRACE(c.what);
         const DensityChoice got = chooseDensity(c.pixels, c.sets);
         EXPECT_EQ(got.density, c.want);
-        EXPECT_NE(got.why.find(std::to_string(static_cast<int>(c.pixels.width))),
-                  std::string::npos)
+        EXPECT_NE(got.why.find(std::to_string(static_cast<int>(c.pixels.width))), std::string::npos)
             << got.why;
     }
 }
@@ -50,7 +50,7 @@ TEST(PictureDensityTest, HeadlessKeepsThe1xSetUnlessItsSizeHasMorePixelsBothWays
         int want;
     };
     const Case cases[] = {
-        {{1024, 768}, 1}, {{1280, 720}, 1}, {{640, 480}, 1},  {{1025, 768}, 1},
+        {{1024, 768}, 1},  {{1280, 720}, 1},  {{640, 480}, 1},   {{1025, 768}, 1},
         {{2048, 1536}, 2}, {{1920, 1080}, 2}, {{3072, 2304}, 3},
     };
     for (const Case& c : cases) {

@@ -33,10 +33,14 @@ namespace {
 std::string escaped(const std::string& name) {
     std::string out;
     for (const char ch : name) {
-        if (ch == ' ') out += "%20";
-        else if (ch == '&') out += "&amp;";
-        else if (ch == '"') out += "&quot;";
-        else out += ch;
+        if (ch == ' ')
+            out += "%20";
+        else if (ch == '&')
+            out += "&amp;";
+        else if (ch == '"')
+            out += "&quot;";
+        else
+            out += ch;
     }
     return out;
 }
@@ -48,19 +52,22 @@ public:
     bool writePng(const std::vector<kk::DrawItem>& items, const std::string& png) override {
         const kk::Size s = screenSize();
         std::ofstream out(png.substr(0, png.size() - 4) + ".svg");
-        out << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+        out << "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+               "xmlns:xlink=\"http://www.w3.org/1999/xlink\""
             << " width=\"" << s.width << "\" height=\"" << s.height << "\">\n"
             << "<!-- items " << items.size() << " -->\n"
             << "<rect width=\"100%\" height=\"100%\" fill=\"#000\"/>\n";
         for (const kk::DrawItem& i : items) {
-            if (i.opacity <= 0) continue;
+            if (i.opacity <= 0)
+                continue;
             const double alpha = std::min(i.opacity, 255) / 255.0;
             if (i.kind == kk::DrawItem::Kind::Fill) {
                 out << "<rect width=\"100%\" height=\"100%\" fill=\"rgb(" << int(i.r) << ","
                     << int(i.g) << "," << int(i.b) << ")\" opacity=\"" << alpha << "\"/>\n";
                 continue;
             }
-            if (kk::PictureCache::instance().isMissing(i.picture)) continue;
+            if (kk::PictureCache::instance().isMissing(i.picture))
+                continue;
             std::string name = i.picture.name();
             name = name.substr(0, name.size() - 4) + ".svg";
             // Content y runs up from the picture's bottom-left; the drawing's rows run down.
@@ -79,7 +86,8 @@ public:
 int svg(const std::string& resources, const std::string& size, const std::string& replay,
         const std::string& dir) {
     int w = 0, h = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2) return 2;
+    if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2)
+        return 2;
     registerMenus();
     registerDishes();
     kk::setResourceDir(resources);
@@ -96,7 +104,8 @@ int svg(const std::string& resources, const std::string& size, const std::string
         return backend.get();
     });
     GameRun run(nullptr, dir);
-    if (!run.launch()) return 1;
+    if (!run.launch())
+        return 1;
     return run.runScript(script);
 }
 
@@ -123,14 +132,17 @@ Grey enlarged(const Grey& g, int width, int height) {
     out.width = width;
     out.height = height;
     out.v.resize(static_cast<size_t>(width) * height);
-    const float sx = static_cast<float>(g.width) / width, sy = static_cast<float>(g.height) / height;
+    const float sx = static_cast<float>(g.width) / width,
+                sy = static_cast<float>(g.height) / height;
     for (int y = 0; y < height; ++y) {
         const float fy = std::max(0.0f, (y + 0.5f) * sy - 0.5f);
-        const int y0 = std::min(static_cast<int>(fy), g.height - 1), y1 = std::min(y0 + 1, g.height - 1);
+        const int y0 = std::min(static_cast<int>(fy), g.height - 1),
+                  y1 = std::min(y0 + 1, g.height - 1);
         const float ty = fy - y0;
         for (int x = 0; x < width; ++x) {
             const float fx = std::max(0.0f, (x + 0.5f) * sx - 0.5f);
-            const int x0 = std::min(static_cast<int>(fx), g.width - 1), x1 = std::min(x0 + 1, g.width - 1);
+            const int x0 = std::min(static_cast<int>(fx), g.width - 1),
+                      x1 = std::min(x0 + 1, g.width - 1);
             const float tx = fx - x0;
             const float top = g.at(x0, y0) * (1 - tx) + g.at(x1, y0) * tx;
             const float bottom = g.at(x0, y1) * (1 - tx) + g.at(x1, y1) * tx;
@@ -175,10 +187,12 @@ int compare(const std::string& small, const std::string& large, const std::strin
         int best = 255;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = std::clamp(x + dx, 0, l.width - 1), ny = std::clamp(y + dy, 0, l.height - 1);
+                const int nx = std::clamp(x + dx, 0, l.width - 1),
+                          ny = std::clamp(y + dy, 0, l.height - 1);
                 const size_t j = (static_cast<size_t>(ny) * l.width + nx) * 4;
                 int most = 0;
-                for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(lRgba[i + k] - dRgba[j + k]));
+                for (int k = 0; k < 3; ++k)
+                    most = std::max(most, std::abs(lRgba[i + k] - dRgba[j + k]));
                 best = std::min(best, most);
             }
         return best;
@@ -193,7 +207,8 @@ int compare(const std::string& small, const std::string& large, const std::strin
                 for (int x = bx; x < bx + 16; ++x) {
                     const int d = distance(x, y);
                     block += d;
-                    if (d > 25) ++off;
+                    if (d > 25)
+                        ++off;
                 }
             if (block / (16 * 16) > worst) {
                 worst = block / (16 * 16);
@@ -211,8 +226,10 @@ int compare(const std::string& small, const std::string& large, const std::strin
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "svg" && argc == 6) return svg(argv[2], argv[3], argv[4], argv[5]);
-    if (mode == "compare" && argc == 5) return compare(argv[2], argv[3], argv[4]);
+    if (mode == "svg" && argc == 6)
+        return svg(argv[2], argv[3], argv[4], argv[5]);
+    if (mode == "compare" && argc == 5)
+        return compare(argv[2], argv[3], argv[4]);
     std::fprintf(stderr,
                  "usage: scene_check svg RESOURCES WxH REPLAY DIR\n"
                  "       scene_check compare SMALL.png LARGE.png DRAWN.png\n");
