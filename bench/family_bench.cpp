@@ -754,10 +754,10 @@ int main(int argc, char** argv) {
     else if (what == "idle")
         idleBench();
     else if (what == "switch") {
-        if (argc > 3 && std::strcmp(argv[3], "2x") == 0) g_density = 2;
+        if (argc > 3 && std::strcmp(argv[3], "2x") == 0)
+            g_density = 2;
         switchBench(software);
-    }
-    else if (what == "allocs")
+    } else if (what == "allocs")
         allocBench();
     else if (what == "start")
         startBench("/proc/self/exe");

@@ -37,13 +37,9 @@ int main(int argc, char** argv) {
     Options o;
     std::string problem, output;
     switch (readCommandLine(argc, argv, o, problem, output)) {
-        case CommandLine::Done:
-            std::fputs(output.c_str(), stdout);
-            return 0;
-        case CommandLine::Bad:
-            return bad(problem);
-        case CommandLine::Run:
-            break;
+        case CommandLine::Done: std::fputs(output.c_str(), stdout); return 0;
+        case CommandLine::Bad: return bad(problem);
+        case CommandLine::Run: break;
     }
     if (o.listScreens) {
         registerMenus();
@@ -121,7 +117,7 @@ int main(int argc, char** argv) {
             status = run.runScript(script);
         if (o.monkey >= 0 && status == 0)
             status = run.runMonkey(o.monkey, o.seed, static_cast<int>(o.aim),
-                                  o.replay.empty() ? nullptr : &script);
+                                   o.replay.empty() ? nullptr : &script);
         if (o.child >= 0 && status == 0)
             status = run.runChild(o.child, o.seed);
         const bool scripted = !o.replay.empty() || o.monkey >= 0 || o.child >= 0;
@@ -139,7 +135,9 @@ int main(int argc, char** argv) {
     }
     if (const int signal = GameRun::stopSignal()) {
         std::fprintf(stderr, "kidskitchen: stopped by %s\n",
-                     signal == SIGINT ? "SIGINT" : signal == SIGHUP ? "SIGHUP" : "SIGTERM");
+                     signal == SIGINT   ? "SIGINT"
+                     : signal == SIGHUP ? "SIGHUP"
+                                        : "SIGTERM");
         return 128 + signal;
     }
     if (cutByWindow && status == 0) {

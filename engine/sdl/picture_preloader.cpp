@@ -12,15 +12,18 @@ namespace kk::sdl {
 
 DecodedPicture decodePicture(const std::string& path) {
     DecodedPicture d;
-    if (path.empty()) return d;
+    if (path.empty())
+        return d;
     d.surface = IMG_Load(path.c_str());
-    if (!d.surface) return d;
+    if (!d.surface)
+        return d;
     if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format)) {
         d.opaque = true;
         return d;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return d;
+    if (!rgba)
+        return d;
     bool opaque = true;
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h && opaque; ++y) {
@@ -59,7 +62,8 @@ PicturePreloader::~PicturePreloader() {
         m_stop = true;
     }
     m_asked.notify_all();
-    if (m_worker.joinable()) m_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     for (auto& [name, decoded] : m_ready) SDL_FreeSurface(decoded.surface);
 }
 
@@ -85,14 +89,17 @@ void PicturePreloader::run() {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_asked.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_stop) return;
+            if (m_stop)
+                return;
             picture = std::move(m_queue.front());
             m_queue.pop_front();
             // Taken already (drawn, decoded on the spot) or decoded: nothing to do.
-            if (!m_wanted.count(picture) || m_ready.count(picture)) continue;
+            if (!m_wanted.count(picture) || m_ready.count(picture))
+                continue;
         }
         const DecodedPicture decoded = decodePictureNamed(picture);
-        if (!decoded.surface) continue;  // the drawing thread says what is wrong when it needs it
+        if (!decoded.surface)
+            continue;  // the drawing thread says what is wrong when it needs it
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_wanted.count(picture) || m_ready.count(picture))
             SDL_FreeSurface(decoded.surface);
@@ -105,7 +112,8 @@ DecodedPicture PicturePreloader::take(const std::string& picture) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wanted.erase(picture);
     auto found = m_ready.find(picture);
-    if (found == m_ready.end()) return {};
+    if (found == m_ready.end())
+        return {};
     const DecodedPicture d = found->second;
     m_ready.erase(found);
     return d;
@@ -113,7 +121,8 @@ DecodedPicture PicturePreloader::take(const std::string& picture) {
 
 bool PicturePreloader::takeAny(std::string& picture, DecodedPicture& decoded) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_ready.empty()) return false;
+    if (m_ready.empty())
+        return false;
     auto first = m_ready.begin();
     picture = first->first;
     decoded = first->second;
@@ -128,7 +137,8 @@ std::vector<std::string> PicturePreloader::allPictures() {
     std::error_code ec;
     for (fs::directory_iterator it(resourceDir(), ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (p.extension() != ".png") continue;
+        if (p.extension() != ".png")
+            continue;
         std::error_code sizeError;
         found.emplace_back(fs::file_size(p, sizeError), p.filename().string());
     }

@@ -55,7 +55,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_asked;
-    std::deque<std::string> m_queue;      // still to decode, in order
+    std::deque<std::string> m_queue;       // still to decode, in order
     std::map<std::string, bool> m_wanted;  // asked for and not taken yet
     std::map<std::string, DecodedPicture> m_ready;
     std::atomic<bool> m_stop{false};

@@ -42,7 +42,9 @@ constexpr Uint64 kWarmUpMarginMs = 8;
 // are kept (a step back finds them), in bytes of texture.
 constexpr size_t kRecentPicturesBudget = 16u << 20;
 
-double megabytes(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+double megabytes(size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
 
 class WindowBackend : public Backend {
 public:
@@ -122,8 +124,9 @@ public:
         DensityChoice c = chooseDensity(
             Size(static_cast<float>(area.w), static_cast<float>(area.h)), availableDensities());
         char window[96];
-        std::snprintf(window, sizeof window, "a window of %.0f x %.0f points on %.0f x %.0f pixels; ",
-                      points.width, points.height, pixels.width, pixels.height);
+        std::snprintf(window, sizeof window,
+                      "a window of %.0f x %.0f points on %.0f x %.0f pixels; ", points.width,
+                      points.height, pixels.width, pixels.height);
         c.why = window + c.why;
         return c;
     }
@@ -133,7 +136,8 @@ public:
     void holdPicturesFor(const std::string& scene) {
         const std::vector<PictureId> wanted = m_plan.wanted(scene);
         Renderer::Holding h = m_draw->hold(wanted, kRecentPicturesBudget);
-        if (!m_plan.empty()) m_preloader->want(h.missing);
+        if (!m_plan.empty())
+            m_preloader->want(h.missing);
         log("pictures: %s: %zu wanted (%zu to decode), %zu held (%.1f MB), %zu released "
             "(%.1f MB)",
             scene.c_str(), wanted.size(), h.missing.size(), h.held, megabytes(h.heldBytes),
@@ -390,7 +394,8 @@ bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::stri
                                                   SDL_TEXTUREACCESS_TARGET, w, h)
                               : nullptr;
     if (!target) {
-        if (!m_offscreen) m_offscreen = std::make_unique<SurfaceRenderer>();
+        if (!m_offscreen)
+            m_offscreen = std::make_unique<SurfaceRenderer>();
         return m_offscreen->writePng(items, m_points, path);
     }
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -407,7 +412,8 @@ bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::stri
             warn("%s", problem.c_str());
         ok = problem.empty();
     }
-    if (shot) SDL_FreeSurface(shot);
+    if (shot)
+        SDL_FreeSurface(shot);
     SDL_DestroyTexture(target);
     return ok;
 }
@@ -434,8 +440,7 @@ void WindowBackend::restUntilNextFrame(double interval) {
 
 }  // namespace
 
-std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title,
-                                             bool fullscreen) {
+std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title, bool fullscreen) {
 #if defined(__GLIBC__)
     // Pictures' pixels come and go as scenes change. Each big buffer gets its own mapping,
     // given back to the system when it is let go; left to itself, the allocator keeps the

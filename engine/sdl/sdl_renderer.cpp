@@ -63,16 +63,19 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
         s.made = true;
         const std::string path = picturePixelsPath(picture);
         DecodedPicture decoded;
-        if (m_preloader) decoded = m_preloader->take(picture);
+        if (m_preloader)
+            decoded = m_preloader->take(picture);
         if (decoded.surface && decoded.density != pictureDensity()) {
             SDL_FreeSurface(decoded.surface);  // read before the set changed
             decoded = {};
         }
         if (!decoded.surface) {
-            if (m_preloader) log("pictures: %s was not decoded ahead", picture.c_str());
+            if (m_preloader)
+                log("pictures: %s was not decoded ahead", picture.c_str());
             decoded = decodePictureNamed(picture);
         }
-        if (decoded.surface) make(s, decoded.surface, decoded.opaque);
+        if (decoded.surface)
+            make(s, decoded.surface, decoded.opaque);
         // A truncated or broken file gets past the header check; the decoder's reason alone
         // would not say which picture it was; a box of its size stands in for it. Missing
         // files, and files without a readable header, were named by the picture sizes.
@@ -97,7 +100,8 @@ bool Renderer::warmUp(int count) {
     std::string picture;
     DecodedPicture decoded;
     for (int i = 0; i < count; ++i) {
-        if (!m_preloader || !m_preloader->takeAny(picture, decoded)) return false;
+        if (!m_preloader || !m_preloader->takeAny(picture, decoded))
+            return false;
         Slot& s = slot(PictureId(picture));
         if (s.made || decoded.density != pictureDensity()) {
             SDL_FreeSurface(decoded.surface);
@@ -129,12 +133,14 @@ Renderer::Holding Renderer::hold(const std::vector<PictureId>& wanted, size_t bu
         Slot& s = slot(p);
         keep.resize(m_slots.size(), false);
         keep[p.index()] = true;
-        if (!s.made) h.missing.push_back(p.name());
+        if (!s.made)
+            h.missing.push_back(p.name());
     }
     // The others, most recently drawn first, while the budget lasts.
     std::vector<size_t> others;
     for (size_t i = 0; i < m_slots.size(); ++i)
-        if (m_slots[i].texture && !keep[i]) others.push_back(i);
+        if (m_slots[i].texture && !keep[i])
+            others.push_back(i);
     std::sort(others.begin(), others.end(),
               [this](size_t a, size_t b) { return m_slots[a].drawnIn > m_slots[b].drawnIn; });
     size_t cached = 0;

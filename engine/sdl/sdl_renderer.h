@@ -48,7 +48,7 @@ private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
     struct Slot {
         SDL_Texture* texture = nullptr;
-        bool made = false;   // tried already: a failure is said once and not retried
+        bool made = false;    // tried already: a failure is said once and not retried
         bool opaque = false;  // no pixel lets the background through
         size_t bytes = 0;
         unsigned long drawnIn = 0;  // the last draw() that showed it

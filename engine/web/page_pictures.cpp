@@ -28,7 +28,8 @@ PagePictures::PagePictures() {
 
 PagePictures::Held& PagePictures::load(PictureId picture) {
     auto found = m_held.find(picture.name());
-    if (found != m_held.end()) return found->second;
+    if (found != m_held.end())
+        return found->second;
     Held h;
     h.id = kk_js_picture(picturePixelsPath(picture).c_str());
     const Size s = PictureCache::instance().size(picture);
@@ -51,13 +52,15 @@ void PagePictures::releaseAll() {
 void PagePictures::sceneShown(const std::string& scene) {
     std::set<std::string> wanted;
     for (const PictureId& p : m_plan.wanted(scene)) {
-        if (PictureCache::instance().isMissing(p)) continue;
+        if (PictureCache::instance().isMissing(p))
+            continue;
         load(p);
         wanted.insert(p.name());
     }
     std::vector<std::map<std::string, Held>::iterator> others;
     for (auto it = m_held.begin(); it != m_held.end(); ++it)
-        if (!wanted.count(it->first)) others.push_back(it);
+        if (!wanted.count(it->first))
+            others.push_back(it);
     std::sort(others.begin(), others.end(),
               [](const auto& a, const auto& b) { return a->second.drawnIn > b->second.drawnIn; });
     size_t cached = 0, released = 0;

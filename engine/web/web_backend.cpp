@@ -30,14 +30,15 @@ EM_JS(void, kk_js_page_size, (float* out), {
 });
 EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
 EM_JS(void, kk_js_picture_set, (const char* folder), { KK.pictureSet(UTF8ToString(folder)); });
-EM_JS(void, kk_js_draw, (const float* items, int count, float left, float top, float width,
-                         float height), {
-    KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top, width,
-            height);
-});
+EM_JS(void, kk_js_draw,
+      (const float* items, int count, float left, float top, float width, float height), {
+          KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top, width,
+                  height);
+      });
 EM_JS(int, kk_js_next_event, (int* key, float* xy), {
     var e = KK.input.shift();
-    if (!e) return 0;
+    if (!e)
+        return 0;
     HEAP32[key >> 2] = e.key;
     HEAPF32[xy >> 2] = e.x;
     HEAPF32[(xy >> 2) + 1] = e.y;
@@ -101,8 +102,8 @@ private:
     std::optional<Event> m_held;
     PagePictures m_pictures;
     const Scene* m_scene = nullptr;  // the running scene when pictures were last held
-    std::vector<DrawItem> m_items;  // the last frame presented
-    std::vector<float> m_floats;    // the same, as the page draws it
+    std::vector<DrawItem> m_items;   // the last frame presented
+    std::vector<float> m_floats;     // the same, as the page draws it
     bool m_hasNew = false;
     bool m_drawnOnce = false;
     bool m_stoppedByPage = false;
@@ -206,8 +207,9 @@ void PageBackend::flush() {
     if (scene != m_scene) {
         DensityChoice c = chooseDensity(Size(v.width, v.height), availableDensities());
         char why[96];
-        std::snprintf(why, sizeof why, "a page of %.0f x %.0f CSS pixels at a pixel ratio of %.2f; ",
-                      page[0], page[1], page[0] > 0 ? page[2] / page[0] : 1.0f);
+        std::snprintf(why, sizeof why,
+                      "a page of %.0f x %.0f CSS pixels at a pixel ratio of %.2f; ", page[0],
+                      page[1], page[0] > 0 ? page[2] / page[0] : 1.0f);
         c.why = why + c.why;
         if (usePictureDensity(c) || m_scene == nullptr) {
             m_pictures.releaseAll();
@@ -221,9 +223,9 @@ void PageBackend::flush() {
             continue;
         const float opacity = static_cast<float>(std::min(item.opacity, 255));
         if (item.kind == DrawItem::Kind::Fill) {
-            m_floats.insert(m_floats.end(), {1, 0, static_cast<float>(item.r),
-                                             static_cast<float>(item.g), static_cast<float>(item.b),
-                                             0, 0, 0, 0, 0, opacity});
+            m_floats.insert(m_floats.end(),
+                            {1, 0, static_cast<float>(item.r), static_cast<float>(item.g),
+                             static_cast<float>(item.b), 0, 0, 0, 0, 0, opacity});
             continue;
         }
         // A missing picture has been named once already and stays invisible.

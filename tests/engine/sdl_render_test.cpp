@@ -51,7 +51,8 @@ public:
         Box box{width, height, 0, 0};
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                if (!lit(x, y)) continue;
+                if (!lit(x, y))
+                    continue;
                 box.x0 = std::min(box.x0, x);
                 box.y0 = std::min(box.y0, y);
                 box.x1 = std::max(box.x1, x + 1);
@@ -64,7 +65,8 @@ public:
     std::pair<int, int> litSpan(int y) const {
         int first = width, end = 0;
         for (int x = 0; x < width; ++x) {
-            if (!lit(x, y)) continue;
+            if (!lit(x, y))
+                continue;
             first = std::min(first, x);
             end = x + 1;
         }
@@ -83,8 +85,8 @@ DrawItem picture(const std::string& name, kk::Size size, const Affine& toScreen,
     return item;
 }
 
-const kk::Size kRed{20, 10};     // red.png: solid red
-const kk::Size kGreen{10, 10};   // green.png: solid green
+const kk::Size kRed{20, 10};    // red.png: solid red
+const kk::Size kGreen{10, 10};  // green.png: solid green
 // marked.png: blue, with a white left column and a yellow top row, so that a flipped or
 // turned picture shows.
 const kk::Size kMarked{20, 10};
@@ -237,8 +239,8 @@ TEST_F(SdlRenderTest, AFramedShotCentresTheScreenWithLetterboxBarsAround) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const kk::Size screen = kk::screenShapeWithin(c.room);
-        const std::string path = ::testing::TempDir() + "sdl_framed_" +
-                                 std::to_string(getpid()) + ".png";
+        const std::string path =
+            ::testing::TempDir() + "sdl_framed_" + std::to_string(getpid()) + ".png";
         ASSERT_TRUE(m_renderer->writeFramedPng({red}, screen, c.room, path));
         Frame f;
         ASSERT_TRUE(kk::sdl::readPngPixels(path, f.width, f.height, f.rgba));

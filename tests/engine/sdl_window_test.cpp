@@ -117,7 +117,8 @@ TEST_F(SdlWindowTest, AClickOnTheDrawnCentreOfAButtonHitsItAfterAResize) {
 TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
     std::vector<std::string> said;
     const int sink = kk::addLogSink([&](const std::string& line) {
-        if (line.find("x set") != std::string::npos) said.push_back(line);
+        if (line.find("x set") != std::string::npos)
+            said.push_back(line);
     });
     auto& d = kk::Director::instance();
     auto show = [&] {  // as the game's run does each frame
@@ -133,9 +134,11 @@ TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
         int sameScene, nextScene;
     };
     // The screen shown keeps its set: one read anew in the middle of a scene would stall it.
-    for (const Step& s : {Step{{2048, 1536}, 1, 2}, Step{{1400, 700}, 2, 1}, Step{{3000, 2000}, 1, 3}}) {
+    for (const Step& s :
+         {Step{{2048, 1536}, 1, 2}, Step{{1400, 700}, 2, 1}, Step{{3000, 2000}, 1, 3}}) {
         SCOPED_TRACE(s.window.width);
-        SDL_SetWindowSize(window, static_cast<int>(s.window.width), static_cast<int>(s.window.height));
+        SDL_SetWindowSize(window, static_cast<int>(s.window.width),
+                          static_cast<int>(s.window.height));
         pump();
         show();
         EXPECT_EQ(kk::pictureDensity(), s.sameScene);
