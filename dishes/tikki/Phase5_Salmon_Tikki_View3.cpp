@@ -1,5 +1,6 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View3.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/game_state.h"
@@ -86,6 +87,14 @@ bool Phase5_Salmon_Tikki_View3::init() {
 
 bool Phase5_Salmon_Tikki_View3::overTheBowl(const kk::Touch& touch) const {
     if (probe->boundingBox().intersectsRect(drop_target->boundingBox()))
+        return true;
+    // The probe trails the finger by 200 screen points, which is 200 design units only on
+    // the kitchen's own size: where that puts it on the drop target there, it lands on any
+    // screen.
+    const kk::Rect target = drop_target->boundingBox();
+    const kk::Vec2 off =
+        touch.location - kk::Vec2{target.midX() + kProbeOffset * widthRatio, target.midY()};
+    if (std::fabs(off.x) <= target.size.width && std::fabs(off.y) <= target.size.height)
         return true;
     // A child carries the plate to the bowl it sees: the finger, or the plate's middle,
     // anywhere over the bowl lands it.
