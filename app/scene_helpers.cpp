@@ -1,6 +1,7 @@
 #include "app/scene_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/director.h"
 
@@ -33,6 +34,12 @@ kk::ActionPtr pressSequence(float wr, float hr) {
 
 kk::ActionPtr pressPulse(float wr, float hr, long long times) {
     return kk::repeat(pressSequence(wr, hr), times);
+}
+
+kk::Vec2 handMiddleFor(const kk::Sprite& hand, kk::Vec2 tip, float angle) {
+    const float r = angle * 3.14159265f / 180;
+    const float d = 50 * hand.scaleY();
+    return {tip.x - d * std::sin(r), tip.y - d * std::cos(r)};
 }
 
 void parkHand(kk::Node& hand, kk::Vec2 where) {

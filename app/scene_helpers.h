@@ -20,6 +20,10 @@ inline constexpr kk::Vec2 kFarOffScreen{-10000, -1000};
 
 // Far off the screen, with its actions stopped.
 void parkHand(kk::Node& hand, kk::Vec2 where);
+// Where `hand`'s middle goes for its fingertip to be at `tip` (screen points) when turned
+// to `angle`, at its present scale: the picture (80 x 100, pointing up at rotation 0) sits
+// half its height behind its fingertip.
+kk::Vec2 handMiddleFor(const kk::Sprite& hand, kk::Vec2 tip, float angle);
 
 // The drag hint: the hand turns to `fromAngle`, shows, travels from `from` to `to` in 1 s,
 // turns to `toAngle`, hides and goes back, 10000 times. Points are screen points.

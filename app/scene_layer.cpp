@@ -1,5 +1,6 @@
 #include "app/scene_layer.h"
 
+#include <cmath>
 #include <set>
 
 #include "app/game_state.h"
@@ -122,6 +123,13 @@ void SceneLayer::watchTheHand(float elapsed) {
     // Never under a finger that carries something: it comes back when the finger lifts.
     if (m_fingersDown == 0 && m_handless >= kHandComesBackAfter && showStepHint())
         m_handless = 0;
+}
+
+bool SceneLayer::underTheHand(kk::Vec2 handMiddle, kk::Vec2 p) const {
+    constexpr float kHandHalf[2] = {40, 50};  // half the picture, in design units
+    const kk::Vec2 off = p - handMiddle;
+    return std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
+           std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
 }
 
 bool SceneLayer::near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin) const {

@@ -69,6 +69,10 @@ protected:
     static constexpr float kFingerMargin = 20;
     // `p` (screen points) on `node`'s box grown by `margin` design units on every side.
     bool near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin = kFingerMargin) const;
+    // `p` (screen points) on the pointing hand's picture with its middle at `handMiddle`
+    // (screen points), grown by the finger's margin: a child takes or lets go a thing where
+    // the hand covers it, not only where its fingertip points.
+    bool underTheHand(kk::Vec2 handMiddle, kk::Vec2 p) const;
     bool reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch,
                float margin = kFingerMargin) const {
         return near(node, touch.location, margin);

@@ -51,8 +51,7 @@ bool Level_Screen::showStepHint() {
         k = 1;
     if (!dish[k])
         return false;
-    const float tipFromMiddle = 50 * hand->scaleY();
-    hand->setPosition(dish[k]->position() - kk::Vec2{0, tipFromMiddle});
+    hand->setPosition(handMiddleFor(*hand, dish[k]->position(), 0));
     hand->setVisible(true);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "dishes/burger/Phase2_Burger_View1.h"
 
-#include <cmath>
-
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
@@ -71,8 +69,6 @@ constexpr View::Hint kToBun{{149, 184}, {524, 294}};
 constexpr View::Hint kToKnife{{890, 335}, {524, 294}};
 constexpr View::Hint kToTopHalf{{535, 323}, {145, 184}};
 constexpr View::Hint kToPatty{{164, 381}, {525, 300}};
-// Half the hand's picture, in design units.
-constexpr float kHandHalf[2] = {40, 50};
 constexpr View::Hint kToOnion{{261, 649}, {525, 300}};
 constexpr View::Hint kToTomato{{411, 649}, {525, 300}};
 constexpr View::Hint kToCabbage{{603, 649}, {525, 300}};
@@ -374,9 +370,7 @@ void Phase2_Burger_View1::park() {
 // The hand, where its sweep starts, covers what it shows the way for: a child takes the
 // thing from under it, or where its fingertip points.
 bool Phase2_Burger_View1::startsUnderTheHand(const Hint& h, const kk::Touch& touch) const {
-    const kk::Vec2 off = touch.location - at(h.from[0], h.from[1]);
-    return std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
-           std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
+    return underTheHand(at(h.from[0], h.from[1]), touch.location);
 }
 
 void Phase2_Burger_View1::hint(const Hint& h) {

@@ -1,7 +1,5 @@
 #include "dishes/pizza/Phase1_Pizza_View.h"
 
-#include <cmath>
-
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
 #include "engine/log.h"
@@ -40,8 +38,6 @@ constexpr float kSplashes[2][2] = {{524, 305}, {608, 250}};
 constexpr float kMadeOffScreen[2] = {-100, -100};
 
 const kk::Vec2& kParked = kFarOffScreen;
-// Half the hand's picture, in design units: it ends a sweep with its middle on the sweep's end.
-constexpr float kHandHalf[2] = {40, 50};
 
 }  // namespace
 
@@ -272,11 +268,8 @@ void Phase1_Pizza_View::takeSalt(const Salt& s) {
 // hand's sweep ends: a child lets go where the hand arrived, pointing up at the edge of
 // the pizza, or where it then turned to point down onto it.
 bool Phase1_Pizza_View::onThePizza(const kk::Ref<kk::Sprite>& carried, kk::Vec2 finger) const {
-    const kk::Vec2 off = finger - m_sweepEnd;
-    const bool whereTheHandEnds = std::fabs(off.x) <= (kHandHalf[0] + kFingerMargin) * widthRatio &&
-                                  std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
     return pizza_zone->boundingBox().intersectsRect(carried->boundingBox()) ||
-           near(dough, finger) || whereTheHandEnds;
+           near(dough, finger) || underTheHand(m_sweepEnd, finger);
 }
 
 void Phase1_Pizza_View::dragKetchup(const kk::Touch& touch) {

@@ -209,13 +209,13 @@ bool Phase5_Salmon_Tikki_View1::showStepHint() {
         const kk::Vec2 from = knife.knife->position(), to = knife.mark->position();
         parkHand(hand(), kAway);
         kk::Sprite& h = *board_hand;
-        tikki::sweepHandTo(h, tikki::handFor(h, from, 0), tikki::handFor(h, to, 0), 0);
+        tikki::sweepHandTo(h, handMiddleFor(h, from, 0), handMiddleFor(h, to, 0), 0);
     } else {
         // On the mark: a tap on the knife cuts.
         parkHand(hand(), kAway);
         kk::Sprite& h = *board_hand;
         h.setScale(1);  // as the pulse has it
-        tikki::pulseHand(h, tikki::handFor(h, knife.knife->position(), 0), 0);
+        tikki::pulseHand(h, handMiddleFor(h, knife.knife->position(), 0), 0);
     }
     return true;
 }

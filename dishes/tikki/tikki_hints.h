@@ -1,14 +1,10 @@
-// The tikki steps' hints, placed by where the hand's fingertip is to point: the hand
-// (80 x 100, pointing up at rotation 0) sits half its height behind its fingertip.
+// The tikki steps' hints: a pulse or a sweep started afresh on a parked hand.
 #pragma once
 
 #include "engine/node.h"
 
 namespace tikki {
 
-// Where `hand`'s middle goes for its fingertip to be at `tip` (screen points) when turned
-// to `angle`, at its present scale.
-kk::Vec2 handFor(const kk::Sprite& hand, kk::Vec2 tip, float angle);
 // Parks the hand, turns it to `angle` and pulses it with its middle at `middle`.
 void pulseHand(kk::Sprite& hand, kk::Vec2 middle, float angle);
 // Parks the hand and sweeps it from `from` to `to` (its middle), turned to `angle`.
