@@ -10,6 +10,15 @@
 #include "engine/director.h"
 #include "engine/node.h"
 
+// A point of the 1024 x 768 design space.
+struct DesignPoint {
+    float x, y;
+};
+// The hand under the next button: most steps pulse it at (980, 546); the kitchens' panels,
+// the batters, the mixings and the onion board six units higher.
+inline constexpr DesignPoint kHandAtNext{980, 546};
+inline constexpr DesignPoint kHandAtNextHigh{980, 540};
+
 class SceneLayer : public kk::Layer {
 public:
     // The click, when sound is on.
@@ -48,6 +57,7 @@ protected:
 
     // A design point of the 1024 x 768 space in screen points.
     kk::Vec2 at(float x, float y) const { return {x * widthRatio, y * heightRatio}; }
+    kk::Vec2 at(DesignPoint p) const { return at(p.x, p.y); }
     // The uniform scale of buttons.
     float uniformScale() const { return (widthRatio + heightRatio) / 2; }
     // Adds a picture centred on a design point, scaled by the ratios times `factor`.

@@ -80,7 +80,6 @@ constexpr cutting::CutTable kTomatoCuts = cutting::table(kTomatoCutRows);
 constexpr View::Sweep kTakeOnion{{440, 650}, {486, 441}, 0, 180};
 constexpr View::Sweep kTakeKnife{{126, 272}, {594, 269}, -90, 90};
 constexpr View::Sweep kTakeTomato{{578, 650}, {486, 441}, 0, 180};
-constexpr float kHandAtNext[2] = {980, 546};
 // Where the pointing hand's fingertip is, above the middle of the picture (design units).
 constexpr float kFingertip = 50;
 constexpr float kKnifeGlide = 0.3f;  // lifted short of the line, the knife glides home
@@ -303,7 +302,7 @@ void Phase2_Burger_View::pulseAt(kk::Vec2 target) {
 // after the first have no hint of their own: the hand pulses under the knife.
 bool Phase2_Burger_View::showStepHint() {
     if (isShown(next_button)) {
-        pulseAt(at(kHandAtNext[0], kHandAtNext[1] + kFingertip));
+        pulseAt(at(kHandAtNext.x, kHandAtNext.y + kFingertip));
         return true;
     }
     if (onion_carried || tomato_carried)
@@ -388,6 +387,6 @@ void Phase2_Burger_View::tomato_action2(float) {
     guide_line->setPosition(at(kCleared[0], kCleared[1]));
     next_button->setOpacity(255);
     panel->Show_Setting_Panel();
-    pulseAt(at(kHandAtNext[0], kHandAtNext[1] + kFingertip));
+    pulseAt(at(kHandAtNext.x, kHandAtNext.y + kFingertip));
     tomato_cutting = false;
 }

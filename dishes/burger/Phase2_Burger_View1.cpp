@@ -74,7 +74,6 @@ constexpr View::Hint kToTomato{{411, 649}, {525, 300}};
 constexpr View::Hint kToCabbage{{603, 649}, {525, 300}};
 constexpr View::Hint kToCheese{{766, 649}, {525, 300}};
 constexpr View::Hint kToTop{{149, 184}, {524, 294}};
-constexpr float kHandAtNext[2] = {980, 546};
 
 // The shelf's fillings, in the order they go on the burger.
 constexpr View::Filling kFillings[] = {
@@ -380,7 +379,7 @@ void Phase2_Burger_View1::hint(const Hint& h) {
 }
 
 void Phase2_Burger_View1::pointAtNext() {
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setPosition(at(kHandAtNext));
     hand->setRotation(0);
     hand->runAction(handPulseShown());
 }

@@ -25,7 +25,6 @@ constexpr Placed kBurger[] = {
     {"phase2_top_burger.png", 529, 391},
 };
 // Under next, as on the other scenes of the burger.
-constexpr float kHandAtNext[2] = {980, 546};
 
 }  // namespace
 
@@ -41,9 +40,9 @@ bool Phase2_Burger_View2::init() {
 
 bool Phase2_Burger_View2::showStepHint() {
     if (!hand)
-        hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
+        hand = addPicture("hand.png", kHandAtNext.x, kHandAtNext.y);
     hand->stopAllActions();
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setPosition(at(kHandAtNext));
     hand->runAction(handPulseShown());
     return true;
 }

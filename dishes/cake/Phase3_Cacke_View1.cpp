@@ -71,7 +71,7 @@ constexpr Ingredient kVanilla{
     {983, 223}, &View::vanila_ready, true,
     {true, {536, 487}, 300, 300},
     {nullptr, nullptr, nullptr},
-    {&View::vanila_action, 3.0f, nullptr, true, {980, 540}, true, 0, {983, 223}},
+    {&View::vanila_action, 3.0f, nullptr, true, kHandAtNextHigh, true, 0, {983, 223}},
     {}, false};
 // clang-format on
 

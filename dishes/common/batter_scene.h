@@ -35,7 +35,7 @@ struct PourIngredient {
         float after;
         bool View::*opens;  // null: the next button shows instead
         bool movesHand;     // false: the hand stays away and the next hint shows at once
-        float handTo[2];
+        DesignPoint handTo;
         bool turnsHand;
         float handRotation;
         float markerTo[2];  // the marker's place afterwards
@@ -226,7 +226,7 @@ void BatterScene<View>::onTouchEnded(const kk::Touch& touch) {
 template <class View>
 bool BatterScene<View>::showStepHint() {
     if (isShown(next_button)) {
-        m_hand.pulseAt(at(980, 540), 0);
+        m_hand.pulseAt(at(kHandAtNextHigh), 0);
         return true;
     }
     if (egg_pouring)
@@ -321,7 +321,7 @@ void BatterScene<View>::finishPouring(const Ingredient& in) {
     else
         next_button->setOpacity(255);
     if (f.movesHand)
-        m_hand.moveTo(at(f.handTo[0], f.handTo[1]));
+        m_hand.moveTo(at(f.handTo));
     if (f.turnsHand)
         m_hand.turnTo(f.handRotation);
     (view().*in.parts.marker)->setPosition(at(f.markerTo[0], f.markerTo[1]));

@@ -26,14 +26,13 @@ kk::Ref<kk::Sprite> DishConclusion::addTitle(const char* picture, float x, float
 
 namespace {
 // Under next, pointing up at it, as the steps before show their next buttons.
-constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2& kParked = kFarOffScreen;
 }  // namespace
 
 // The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.
 void DishConclusion::addNextButton() {
     next_button = addPicture("next.png", 972, 606);
-    hand = addPicture("hand.png", kHandAtNext[0], kHandAtNext[1]);
+    hand = addPicture("hand.png", kHandAtNext.x, kHandAtNext.y);
     hand->setVisible(false);
     hand->runAction(handPulse());
 }

@@ -102,7 +102,7 @@ bool KitchenHub::showStepHint() {
         return false;
     if (step == row.doneStep && step != 0) {
         panel_hand->setRotation(0);
-        panel_hand->setPosition(at(980, 540));
+        panel_hand->setPosition(at(kHandAtNextHigh));
         return true;
     }
     for (int t = 0; t < row.toolCount; ++t) {

@@ -23,7 +23,7 @@ struct HandSpot {
 };
 constexpr HandSpot kAtDoor{629, 342, 0};
 constexpr HandSpot kAtSwitch{788, 443, -90};
-constexpr HandSpot kAtNext{980, 546, 0};
+constexpr HandSpot kAtNext{kHandAtNext.x, kHandAtNext.y, 0};
 
 const kk::Vec2& kParked = kFarOffScreen;
 

@@ -43,7 +43,7 @@ void TapMixing::mixOnce(kk::Vec2 toward) {
             m_looks[k]->setOpacity(255);
     if (mix_count == row.doneAt || (row.doneAgain && mix_count > row.doneAt)) {
         next_button->setOpacity(255);
-        m_hand->setPosition(at(980, 540));
+        m_hand->setPosition(at(kHandAtNextHigh));
         m_hand->setRotation(0);
         if (row.pulseWhenDone)
             m_hand->runAction(handPulseShown());
@@ -75,7 +75,7 @@ bool TapMixing::showStepHint() {
     if (m_hand->numberOfRunningActions() == 0)
         m_hand->runAction(handPulse());
     if (mix_count >= m_row->doneAt) {
-        m_hand->setPosition(at(980, 540));
+        m_hand->setPosition(at(kHandAtNextHigh));
         m_hand->setRotation(0);
     } else {
         m_hand->setPosition(at(m_row->handOver[0], m_row->handOver[1]));

@@ -25,7 +25,6 @@ constexpr Hint kDoughReadyHint{{245, 621}, {486, 441}, 0, 180, true, 0};
 constexpr Hint kKetchupPlacedHint{{195, 216}, {422, 254}, -90, 90, false, 0};
 constexpr Hint kBlackSaltPlacedHint{{233, 358}, {422, 254}, -90, 90, false, 0};
 // Once the white salt is on, the hand pulses under the next button.
-constexpr float kHandAtNext[2] = {980, 546};
 // Until the base is ready it points down at the dough.
 constexpr float kHandAtDough[3] = {546, 313, 180};
 
@@ -316,7 +315,7 @@ void Phase1_Pizza_View::dragSalt(const Salt& s, const kk::Touch& touch) {
         panel->Show_Setting_Panel();
         // The salt's own way stops: left running, it would carry the hand off next.
         parkTheHand();
-        hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+        hand->setPosition(at(kHandAtNext));
         hand->setRotation(0);
         hand->runAction(handPulseShown());
     } else {
@@ -410,7 +409,7 @@ bool Phase1_Pizza_View::showStepHint() {
     else if (!h && !white_salt_placed)
         h = &kBlackSaltPlacedHint;
     if (!h) {
-        hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+        hand->setPosition(at(kHandAtNext));
         hand->setRotation(0);
         hand->runAction(handPulseShown());
         return true;

@@ -60,7 +60,7 @@ constexpr Ingredient kVanilla{
     {983, 223}, &View::vanila_ready, true,
     {true, {602, 457}, 100, 0},
     {nullptr, nullptr, nullptr},
-    {&View::phase4_vanila_action, 2.0f, nullptr, true, {980, 540}, true, 0, {983, 223}},
+    {&View::phase4_vanila_action, 2.0f, nullptr, true, kHandAtNextHigh, true, 0, {983, 223}},
     {}, false};
 // clang-format on
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kKnifeRest[2] = {110, 251};
 constexpr float kHandAtKnife[2] = {181, 282};
-constexpr float kHandAtNext[2] = {980, 540};
 constexpr float kSecondPassMark[2] = {570, 277};
 const kk::Vec2& kAway = kOffScreen;
 
@@ -197,7 +196,7 @@ void Phase5_Salmon_Tikki_View1::tikki_onion_action2(float) {
 bool Phase5_Salmon_Tikki_View1::showStepHint() {
     parkHand(*board_hand, kAway);
     if (onion_done) {
-        tikki::pulseHand(hand(), at(kHandAtNext[0], kHandAtNext[1]), 0);
+        tikki::pulseHand(hand(), at(kHandAtNextHigh), 0);
         return true;
     }
     if (knife.cut_running || knife.knife->hasActions())
@@ -226,6 +225,6 @@ void Phase5_Salmon_Tikki_View1::finishOnion() {
     knife.endPass();
     onion_done = true;
     next_button->setOpacity(255);
-    hand().setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand().setPosition(at(kHandAtNextHigh));
     hand().setRotation(0);
 }

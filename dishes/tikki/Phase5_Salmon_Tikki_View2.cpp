@@ -16,7 +16,6 @@ constexpr float kSalmonInMouth[2] = {529, 600};
 constexpr float kSweepFrom[2] = {905, 380}, kSweepTo[2] = {631, 588};
 constexpr float kHandAtHandle[2] = {611, 223};
 constexpr float kHandBetweenPresses[2] = {666, 409};
-constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2& kAway = kOffScreen;
 // The hand's way starts with its fingertip just above the salmon: taken from there too.
 constexpr float kSalmonMargin = 30;
@@ -166,7 +165,7 @@ void Phase5_Salmon_Tikki_View2::grind() {
         salmon->setPosition(kAway);
     if (press == &kLast) {
         next_button->setOpacity(255);
-        hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+        hand->setPosition(at(kHandAtNext));
         hand->setRotation(0);
         hand->runAction(handPulseShown());
     }
@@ -174,7 +173,7 @@ void Phase5_Salmon_Tikki_View2::grind() {
 
 bool Phase5_Salmon_Tikki_View2::showStepHint() {
     if (grind_count >= kLast.count) {
-        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+        tikki::pulseHand(*hand, at(kHandAtNext), 0);
     } else if (salmon_in_grinder && grind_count == 0) {
         tikki::pulseHand(*hand, at(kHandAtHandle[0], kHandAtHandle[1]), 0);
     } else if (salmon_in_grinder) {

@@ -20,7 +20,6 @@ constexpr float kProbeOffset = 200;
 constexpr float kHandStart[2] = {596, 349};
 // Where the demonstration takes the hand: over the bowl.
 constexpr float kHandOverBowl[2] = {361, 417};
-constexpr float kHandAtNext[2] = {980, 546};
 const kk::Vec2& kAway = kOffScreen;
 
 constexpr const char* kPieces[View::kKinds] = {
@@ -158,7 +157,7 @@ void Phase5_Salmon_Tikki_View3::onTouchEnded(const kk::Touch&) {
 
 bool Phase5_Salmon_Tikki_View3::showStepHint() {
     if (isShown(next_button)) {
-        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+        tikki::pulseHand(*hand, at(kHandAtNext), 0);
         return true;
     }
     if (plate_emptied)
@@ -190,7 +189,7 @@ void Phase5_Salmon_Tikki_View3::phase5_Onion_action() {
 void Phase5_Salmon_Tikki_View3::phse5_Onion_Action1(float) {
     plate->setOpacity(0);
     next_button->setOpacity(255);
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setPosition(at(kHandAtNext));
     hand->setRotation(0);
     hand->runAction(handPulseShown());
 }

@@ -15,7 +15,6 @@ constexpr float kAnimationAt[2] = {563, 368};
 constexpr float kFrameDelay = 0.2f;
 constexpr int kFrames = 7;
 constexpr float kShapingTime = 4.0f;
-constexpr float kPointerAtNext[2] = {980, 546};
 constexpr float kPointerAtBowl[2] = {533, 328};
 // Screen points: off the screen.
 const kk::Vec2& kAway = kOffScreen;
@@ -79,7 +78,7 @@ bool Phase5_Salmon_Tikki_View4::startsTheShaping(const kk::Touch& touch) const {
 
 bool Phase5_Salmon_Tikki_View4::showStepHint() {
     if (isShown(next_button))
-        tikki::pulseHand(*pointer, at(kPointerAtNext[0], kPointerAtNext[1]), 0);
+        tikki::pulseHand(*pointer, at(kHandAtNext), 0);
     else if (!shaping_started)
         tikki::pulseHand(*pointer, at(kPointerAtBowl[0], kPointerAtBowl[1]), 180);
     else
@@ -100,7 +99,7 @@ void Phase5_Salmon_Tikki_View4::phase5_laddu_animation() {
 void Phase5_Salmon_Tikki_View4::phase5_next_action(float) {
     stopAllSoundEffects();
     next_button->setOpacity(255);
-    pointer->setPosition(at(kPointerAtNext[0], kPointerAtNext[1]));
+    pointer->setPosition(at(kHandAtNext));
     pointer->setRotation(0);
     pointer->runAction(handPulse());
 }

@@ -21,7 +21,6 @@ constexpr float kKnob[2] = {758, 155};
 constexpr float kHandAtKnob[2] = {852, 148};
 constexpr float kHandAtPan[2] = {831, 423};
 constexpr float kHandOverKnob[2] = {759, 255};
-constexpr float kHandAtNext[2] = {980, 546};
 constexpr float kHandAway[2] = {-10000, -1000};
 // The toss: up and over in screen points, then down at a design point.
 const kk::Vec2 kTossUp{433, 572}, kTossOver{519, 572};
@@ -122,14 +121,14 @@ void Phase5_Salmon_Tikki_View5::switchOff() {
     flames->setOpacity(0);  // their animation runs on unseen
     tikki_fried = false;
     tikki->setPicture(kFried);
-    hand->setPosition(at(kHandAtNext[0], kHandAtNext[1]));
+    hand->setPosition(at(kHandAtNext));
     hand->setRotation(0);
     hand->runAction(handPulseShown());
 }
 
 bool Phase5_Salmon_Tikki_View5::showStepHint() {
     if (isShown(next_button))
-        tikki::pulseHand(*hand, at(kHandAtNext[0], kHandAtNext[1]), 0);
+        tikki::pulseHand(*hand, at(kHandAtNext), 0);
     else if (!stove_on)
         tikki::pulseHand(*hand, at(kHandAtKnob[0], kHandAtKnob[1]), -90);
     else if (tikki_fried)
