@@ -5,10 +5,12 @@ std::vector<DishRow>& rows() {
     static std::vector<DishRow> all;
     return all;
 }
+int version = 0;
 }  // namespace
 
 // Registering again (every test registers the game afresh) replaces the row.
 void registerDish(const DishRow& row) {
+    ++version;
     for (DishRow& r : rows()) {
         if (r.number == row.number) {
             r = row;
@@ -34,4 +36,8 @@ const DishRow* dishNamed(const std::string& name) {
         if (name == r.name)
             return &r;
     return nullptr;
+}
+
+int dishTableVersion() {
+    return version;
 }

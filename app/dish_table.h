@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
+
 struct DishRow {
     const char* name;  // "pizza", for tools
     // Phase_Selection while it is played: 1 pizza, 2 burger, 3 cake, 4 softy, 5 tikki.
@@ -23,6 +25,8 @@ struct DishRow {
     void (*reset)();
     // Where the benchmark measures the dish's drawing.
     const char* busiestScene;
+    // The dish's own variables, named for replays and traces; null for none.
+    const std::vector<game::Variable>* variables;
 };
 
 void registerDish(const DishRow& row);
@@ -31,3 +35,5 @@ const std::vector<DishRow>& dishRows();
 // Null when no dish has that number or name.
 const DishRow* dishNumbered(int number);
 const DishRow* dishNamed(const std::string& name);
+// Changes whenever a row is registered.
+int dishTableVersion();

@@ -1,5 +1,6 @@
-// The game-wide variables. They live for the whole process and are never saved, so
-// every start begins with sound on and only the softy open.
+// The game-wide variables (a dish's own live in its folder and come with its row). They live for
+// the whole process and are never saved, so every start begins with sound on and only the softy
+// open.
 #pragma once
 
 #include <string>
@@ -8,17 +9,6 @@
 extern int sound;
 extern int lockscene;
 extern int Phase_Selection;
-extern int softy_tool_Selection;
-extern int softy_tool;
-extern int softy_tag;
-extern int decoration_tool;
-extern int decoration_tag;
-extern int cacke_panel_selection;
-extern int cacke_tool_selection;
-extern int cacke_choose;
-extern int cacke_tag;
-extern bool is_open_cacke_panel;
-extern int tikki_panel_selection;
 
 namespace game {
 
@@ -37,14 +27,10 @@ struct Variable {
     }
 };
 
+// The game-wide variables, then every registered dish's own.
 const std::vector<Variable>& variables();
 const Variable* findVariable(const std::string& name);
 // Every variable back to its value at process start.
 void resetGameState();
-
-// The per-dish resets made when a dish is started or restarted.
-void resetSofty();
-void resetCake();
-void resetTikki();
 
 }  // namespace game

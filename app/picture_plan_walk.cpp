@@ -1,8 +1,11 @@
 #include "app/picture_plan_walk.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
+#include "app/dish_table.h"
 #include "app/game_run.h"
 #include "app/replay.h"
 #include "engine/director.h"
@@ -52,10 +55,23 @@ std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string
 }
 
 std::vector<std::string> planScripts(const std::string& replaysDir) {
-    std::vector<std::string> out;
-    for (const char* name :
-         {"menus", "softy_walkthrough", "pizza_walkthrough", "burger_walkthrough",
-          "tikki_walkthrough", "cake_round_walkthrough", "cake_heart_walkthrough"})
-        out.push_back(replaysDir + "/" + name + ".replay");
+    // Every "<dish>..._walkthrough.replay" there, the dishes in their play order.
+    std::vector<std::pair<int, std::string>> walkthroughs;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(replaysDir, failed)) {
+        const std::string name = entry.path().filename().string();
+        const std::string tail = "_walkthrough.replay";
+        if (name.size() <= tail.size() ||
+            name.compare(name.size() - tail.size(), tail.size(), tail))
+            continue;
+        for (const DishRow& row : dishRows()) {
+            const std::string dish = row.name;
+            if (name.compare(0, dish.size(), dish) == 0 && (name[dish.size()] == '_'))
+                walkthroughs.emplace_back(row.order, name);
+        }
+    }
+    std::sort(walkthroughs.begin(), walkthroughs.end());
+    std::vector<std::string> out = {replaysDir + "/menus.replay"};
+    for (const auto& w : walkthroughs) out.push_back(replaysDir + "/" + w.second);
     return out;
 }

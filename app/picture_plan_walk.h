@@ -9,6 +9,6 @@
 // scripts are skipped; the director is left reset.
 std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string& error);
 
-// The scripts the plan is written from, in `replaysDir`: the menus, then every dish's
-// walkthrough.
+// The scripts the plan is written from, in `replaysDir`: the menus, then the walkthroughs of
+// every dish registered, in the dishes' play order.
 std::vector<std::string> planScripts(const std::string& replaysDir);

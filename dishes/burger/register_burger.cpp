@@ -9,7 +9,7 @@
 
 void registerBurger() {
     registerDish({"burger", 2, 3, "3.png", 181, 378, "burgerlock.png", "Phase2_Burger_View",
-                  nullptr, "Phase2_Burger_View"});
+                  nullptr, "Phase2_Burger_View", nullptr});
     registerScreenClass<Phase2_Burger_View>("Phase2_Burger_View");
     registerScreenClass<Phase2_Burger_View1>("Phase2_Burger_View1");
     registerScreenClass<Phase2_Burger_View2>("Phase2_Burger_View2");

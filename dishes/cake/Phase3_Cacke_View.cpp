@@ -1,6 +1,7 @@
 #include "dishes/cake/Phase3_Cacke_View.h"
 
 #include "app/game_state.h"
+#include "dishes/cake/cake_state.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st3;

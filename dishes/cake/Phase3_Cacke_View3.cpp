@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
+#include "dishes/cake/cake_state.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st7;

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "app/screen_registry.h"
+#include "dishes/cake/cake_state.h"
 #include "dishes/common/nearest_picture.h"
 #include "menus/Setting_Panel.h"
 

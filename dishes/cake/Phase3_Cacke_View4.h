@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/scene_layer.h"
+#include "dishes/cake/cake_state.h"
 #include "engine/node.h"
 
 class Setting_Panel;

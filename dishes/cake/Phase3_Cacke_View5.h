@@ -9,6 +9,7 @@
 
 #include "app/scene_layer.h"
 #include "dishes/cake/Phase3_Cacke_View4.h"
+#include "dishes/cake/cake_state.h"
 #include "engine/node.h"
 
 class Setting_Panel;

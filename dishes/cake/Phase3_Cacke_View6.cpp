@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "dishes/cake/cake_state.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st4;

@@ -10,10 +10,11 @@
 #include "dishes/cake/Phase3_Cacke_View4.h"
 #include "dishes/cake/Phase3_Cacke_View5.h"
 #include "dishes/cake/Phase3_Cacke_View6.h"
+#include "dishes/cake/cake_state.h"
 
 void registerCake() {
-    registerDish({"cake", 3, 5, "5.png", 311, 198, "cakelock.png", "Phase3_Cacke_View",
-                  game::resetCake, "Phase3_Cacke_View5"});
+    registerDish({"cake", 3, 5, "5.png", 311, 198, "cakelock.png", "Phase3_Cacke_View", resetCake,
+                  "Phase3_Cacke_View5", &cakeVariables()});
     registerScreenClass<Phase3_Cacke_View>("Phase3_Cacke_View");
     registerScreenClass<Phase3_Cacke_View1>("Phase3_Cacke_View1");
     registerScreenClass<Phase3_Cacke_View2>("Phase3_Cacke_View2");

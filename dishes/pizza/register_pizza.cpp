@@ -9,7 +9,7 @@
 
 void registerPizza() {
     registerDish({"pizza", 1, 2, "2.png", 426, 595, "pizzalock.png", "Phase1_Pizza_View", nullptr,
-                  "Phase1_Pizza_View2"});
+                  "Phase1_Pizza_View2", nullptr});
     registerScreenClass<Phase1_Pizza_View>("Phase1_Pizza_View");
     registerScreenClass<Phase1_Pizza_View1>("Phase1_Pizza_View1");
     registerScreenClass<Phase1_Pizza_View2>("Phase1_Pizza_View2");

@@ -2,6 +2,7 @@
 
 #include "app/embedded_layer.h"
 #include "app/game_state.h"
+#include "dishes/softy/softy_state.h"
 #include "menus/Setting_Panel.h"
 
 kk::WeakRef<Setting_Panel> st10;

@@ -1,6 +1,7 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View1.h"
 
 #include "app/game_state.h"
+#include "dishes/softy/softy_state.h"
 
 namespace {
 void chooseFlavour(int n) {

@@ -1,6 +1,7 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View2.h"
 
 #include "app/game_state.h"
+#include "dishes/softy/softy_state.h"
 
 namespace {
 void chooseDecoration(int n) {

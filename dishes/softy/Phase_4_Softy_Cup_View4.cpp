@@ -4,6 +4,7 @@
 #include "app/dish_table.h"
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
+#include "dishes/softy/softy_state.h"
 
 namespace {
 // In the batter picture's own unscaled space: they turn with it.

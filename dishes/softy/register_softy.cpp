@@ -8,10 +8,11 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View2.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View3.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View4.h"
+#include "dishes/softy/softy_state.h"
 
 void registerSofty() {
-    registerDish({"softy", 4, 1, "1.png", 149, 595, nullptr, "Phase_4_Softy_Cup_View",
-                  game::resetSofty, "Phase_4_Softy_Cup_View1"});
+    registerDish({"softy", 4, 1, "1.png", 149, 595, nullptr, "Phase_4_Softy_Cup_View", resetSofty,
+                  "Phase_4_Softy_Cup_View1", &softyVariables()});
     registerScreenClass<Phase_4_Softy_Cup_View>("Phase_4_Softy_Cup_View");
     registerScreenClass<Phase_4_Softy_Cup_View1>("Phase_4_Softy_Cup_View1");
     registerScreenClass<Phase_4_Softy_Cup_View2>("Phase_4_Softy_Cup_View2");

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/scene_helpers.h"
 #include "dishes/tikki/tikki_hints.h"
+#include "dishes/tikki/tikki_state.h"
 
 kk::WeakRef<Phase5_Salmon_Tikki_View> tiki1;
 

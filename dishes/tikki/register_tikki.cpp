@@ -10,10 +10,11 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View4.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View5.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View6.h"
+#include "dishes/tikki/tikki_state.h"
 
 void registerTikki() {
     registerDish({"tikki", 5, 4, "4.png", 451, 394, "tikkilock.png", "Phase5_Salmon_Tikki_View",
-                  game::resetTikki, "Phase5_Salmon_Tikki_View5"});
+                  resetTikki, "Phase5_Salmon_Tikki_View5", &tikkiVariables()});
     registerScreenClass<Phase5_Salmon_Tikki_View>("Phase5_Salmon_Tikki_View");
     registerScreenClass<Phase5_Salmon_Tikki_View1>("Phase5_Salmon_Tikki_View1");
     registerScreenClass<Phase5_Salmon_Tikki_View2>("Phase5_Salmon_Tikki_View2");

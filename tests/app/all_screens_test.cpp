@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
+#include "dishes/softy/softy_state.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/resources.h"

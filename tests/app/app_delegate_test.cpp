@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "dishes/softy/softy_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dishes/softy/softy_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace {

@@ -8,7 +8,10 @@
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
+#include "dishes/cake/cake_state.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
+#include "dishes/softy/softy_state.h"
+#include "dishes/tikki/tikki_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/game_state.h"
 #include "dishes/cake/Phase3_Cacke_View4.h"
 #include "dishes/cake/Phase3_Cacke_View5.h"
+#include "dishes/cake/cake_state.h"
 #include "engine/log.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/cake/cake_fixture.h"
@@ -132,7 +133,7 @@ TEST_F(CakeChoiceTest, TheBackdropIgnoresTouches) {
     tap(kHeartCake.x, kHeartCake.y);
     frames(1);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View4");
-    game::resetCake();
+    resetCake();
     tap(kHeartCake.x, kHeartCake.y);
     frames(1);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View5");

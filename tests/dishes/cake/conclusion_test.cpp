@@ -6,6 +6,7 @@
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
 #include "dishes/cake/Phase3_Cacke_View6.h"
+#include "dishes/cake/cake_state.h"
 #include "engine/log.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/cake/cake_fixture.h"

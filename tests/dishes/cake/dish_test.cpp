@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "dishes/cake/cake_state.h"
 #include "tests/dishes/cake/cake_fixture.h"
 
 namespace cake_test {

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "dishes/cake/Phase3_Cacke_View5.h"
+#include "dishes/cake/cake_state.h"
 #include "tests/dishes/cake/cake_fixture.h"
 #include "tests/support/hand_reader.h"
 

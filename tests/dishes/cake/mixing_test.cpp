@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "dishes/cake/Phase3_Cacke_View.h"
 #include "dishes/cake/Phase3_Cacke_View2.h"
+#include "dishes/cake/cake_state.h"
 #include "tests/dishes/cake/cake_fixture.h"
 
 namespace cake_test {

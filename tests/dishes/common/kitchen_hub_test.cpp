@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "dishes/cake/cake_state.h"
+#include "dishes/softy/softy_state.h"
+#include "dishes/tikki/tikki_state.h"
 #include "menus/Setting_Panel.h"
 #include "tests/support/game_fixture.h"
 

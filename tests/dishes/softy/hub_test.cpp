@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
+#include "dishes/softy/softy_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
 namespace softy_test {

@@ -5,6 +5,7 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
 #include "dishes/tikki/Phase5_Salmon_Tikki_View4.h"
+#include "dishes/tikki/tikki_state.h"
 #include "tests/dishes/tikki/tikki_fixture.h"
 
 namespace tikki_test {

@@ -4,6 +4,7 @@
 // bring them back.
 #include <string>
 
+#include "dishes/tikki/tikki_state.h"
 #include "tests/dishes/tikki/tikki_fixture.h"
 
 namespace tikki_test {

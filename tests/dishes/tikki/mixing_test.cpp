@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dishes/tikki/Phase5_Salmon_Tikki_View3.h"
+#include "dishes/tikki/tikki_state.h"
 #include "tests/dishes/tikki/tikki_fixture.h"
 
 namespace tikki_test {

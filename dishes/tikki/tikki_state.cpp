@@ -1,0 +1,14 @@
+#include "dishes/tikki/tikki_state.h"
+
+int tikki_panel_selection = 1;
+
+const std::vector<game::Variable>& tikkiVariables() {
+    static const std::vector<game::Variable> all = {
+        {"tikki_panel_selection", &tikki_panel_selection, nullptr, 1},
+    };
+    return all;
+}
+
+void resetTikki() {
+    tikki_panel_selection = 1;
+}
