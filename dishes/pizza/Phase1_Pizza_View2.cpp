@@ -4,19 +4,15 @@
 
 namespace {
 
-struct Point {
-    float x, y;
-};
-
 // The toppings of the finished pizza, whatever the child placed.
-constexpr Point kOnions[4] = {{426, 250}, {666, 263}, {545, 391}, {562, 139}};
-constexpr Point kTomatoes[4] = {{451, 192}, {507, 234}, {556, 276}, {634, 308}};
-constexpr Point kKiwis[4] = {{496, 146}, {615, 172}, {596, 372}, {496, 340}};
-constexpr Point kOlives[4] = {{447, 316}, {648, 208}, {546, 198}, {549, 322}};
-constexpr Point kCoriander[6] = {{618, 344}, {483, 279}, {588, 213},
-                                 {655, 216}, {491, 383}, {593, 285}};
-constexpr Point kKetchup[2] = {{524, 305}, {608, 250}};
-constexpr Point kSalts = {545, 324};
+constexpr DesignPoint kOnions[4] = {{426, 250}, {666, 263}, {545, 391}, {562, 139}};
+constexpr DesignPoint kTomatoes[4] = {{451, 192}, {507, 234}, {556, 276}, {634, 308}};
+constexpr DesignPoint kKiwis[4] = {{496, 146}, {615, 172}, {596, 372}, {496, 340}};
+constexpr DesignPoint kOlives[4] = {{447, 316}, {648, 208}, {546, 198}, {549, 322}};
+constexpr DesignPoint kCoriander[6] = {{618, 344}, {483, 279}, {588, 213},
+                                       {655, 216}, {491, 383}, {593, 285}};
+constexpr DesignPoint kKetchup[2] = {{524, 305}, {608, 250}};
+constexpr DesignPoint kSalts = {545, 324};
 
 }  // namespace
 
