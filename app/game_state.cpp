@@ -41,7 +41,11 @@ const Variable* findVariable(const std::string& name) {
 }
 
 void resetGameState() {
-    for (const auto& v : variables()) v.set(v.initial);
+    resetVariables(variables());
+}
+
+void resetVariables(const std::vector<Variable>& these) {
+    for (const auto& v : these) v.set(v.initial);
 }
 
 }  // namespace game

@@ -32,5 +32,7 @@ const std::vector<Variable>& variables();
 const Variable* findVariable(const std::string& name);
 // Every variable back to its value at process start.
 void resetGameState();
+// These back to their value at process start.
+void resetVariables(const std::vector<Variable>& these);
 
 }  // namespace game

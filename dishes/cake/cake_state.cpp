@@ -17,10 +17,7 @@ const std::vector<game::Variable>& cakeVariables() {
     return all;
 }
 
+// Every variable of the kitchen to its start.
 void resetCake() {
-    cacke_tool_selection = 0;
-    cacke_panel_selection = 1;
-    cacke_choose = 0;
-    cacke_tag = 0;
-    is_open_cacke_panel = false;
+    game::resetVariables(cakeVariables());
 }

@@ -17,11 +17,9 @@ const std::vector<game::Variable>& softyVariables() {
     return all;
 }
 
+// Every variable of the kitchen to its start; the softy's own reset also names it the dish
+// being played.
 void resetSofty() {
     Phase_Selection = 4;
-    decoration_tag = 0;
-    softy_tag = 0;
-    softy_tool = 0;
-    decoration_tool = 0;
-    softy_tool_Selection = 1;
+    game::resetVariables(softyVariables());
 }

@@ -9,6 +9,7 @@ const std::vector<game::Variable>& tikkiVariables() {
     return all;
 }
 
+// Every variable of the kitchen to its start.
 void resetTikki() {
-    tikki_panel_selection = 1;
+    game::resetVariables(tikkiVariables());
 }
