@@ -5,11 +5,11 @@
 
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
-#include "tests/dishes/softy/softy_fixture.h"
+#include "tests/menus/menus_fixture.h"
 
 namespace {
 
-using softy_test::SoftyTest;
+using menus_test::MenusTest;
 using Kind = kk::AudioCall::Kind;
 
 kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
@@ -21,7 +21,7 @@ kk::Sprite* findPicture(kk::Node& root, const std::string& picture) {
     return nullptr;
 }
 
-class HomeScreenTest : public SoftyTest {
+class HomeScreenTest : public MenusTest {
 protected:
     // Advertisements and sound in one list, in the order they were asked for.
     void recordOrder() {
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         AdBridge::observer() = nullptr;
-        SoftyTest::TearDown();
+        MenusTest::TearDown();
     }
     kk::Sprite* soundButton() {
         kk::Scene* s = director().runningScene();

@@ -6,16 +6,14 @@
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
-#include "dishes/cake/cake_state.h"
-#include "dishes/softy/Phase_4_Softy_Cup_View.h"
-#include "dishes/softy/softy_state.h"
-#include "dishes/tikki/tikki_state.h"
 #include "engine/log.h"
-#include "tests/dishes/softy/softy_fixture.h"
+#include "tests/menus/menus_fixture.h"
 
 namespace {
 
-using softy_test::SoftyTest;
+using menus_test::MenusTest;
+using menus_test::standInScene;
+using menus_test::standInVariable;
 
 constexpr const char* kClick = "Selection button.mp3";
 
@@ -44,7 +42,7 @@ private:
     int m_id;
 };
 
-class LevelScreenTest : public SoftyTest {
+class LevelScreenTest : public MenusTest {
 protected:
     kk::Sprite& picture(const std::string& name) {
         kk::Sprite* s = findPicture(*director().runningScene(), name);
@@ -122,37 +120,15 @@ TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
     struct Row {
         const char* dish;
         float x, y;
-        const char* firstScene;
+        std::string firstScene;
         std::map<std::string, int> written;
     };
     const Row rows[] = {
-        {"softy",
-         149,
-         595,
-         "Phase_4_Softy_Cup_View",
-         {{"Phase_Selection", 4},
-          {"decoration_tag", 0},
-          {"softy_tag", 0},
-          {"softy_tool", 0},
-          {"decoration_tool", 0},
-          {"softy_tool_Selection", 1}}},
-        {"pizza", 426, 595, "Phase1_Pizza_View", {{"Phase_Selection", 1}}},
-        {"burger", 181, 378, "Phase2_Burger_View", {{"Phase_Selection", 2}}},
-        {"tikki",
-         451,
-         394,
-         "Phase5_Salmon_Tikki_View",
-         {{"tikki_panel_selection", 1}, {"Phase_Selection", 5}}},
-        {"cake",
-         311,
-         198,
-         "Phase3_Cacke_View",
-         {{"Phase_Selection", 3},
-          {"cacke_tool_selection", 0},
-          {"cacke_panel_selection", 1},
-          {"cacke_choose", 0},
-          {"cacke_tag", 0},
-          {"is_open_cacke_panel", 0}}},
+        {"softy", 149, 595, standInScene<4>(), {{"Phase_Selection", 4}, {"stand_in_softy", 1}}},
+        {"pizza", 426, 595, standInScene<1>(), {{"Phase_Selection", 1}, {"stand_in_pizza", 1}}},
+        {"burger", 181, 378, standInScene<2>(), {{"Phase_Selection", 2}, {"stand_in_burger", 1}}},
+        {"tikki", 451, 394, standInScene<5>(), {{"Phase_Selection", 5}, {"stand_in_tikki", 1}}},
+        {"cake", 311, 198, standInScene<3>(), {{"Phase_Selection", 3}, {"stand_in_cake", 1}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.dish);
@@ -161,32 +137,28 @@ TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
         lockscene = 5;  // every dish open, nothing pulsing
         start("Level_Screen");
         junkDishVariables();
-        const bool registered = isScreenRegistered(row.firstScene);
         LogCapture log;
         tap(row.x, row.y);
         EXPECT_EQ(effects(kClick), 1);
         EXPECT_EQ(log.count("burger"), std::string(row.dish) == "burger" ? 1 : 0);
         EXPECT_EQ(changedFromJunk(), row.written);
-        EXPECT_EQ(director().isChangingScene(), registered);
+        EXPECT_TRUE(director().isChangingScene());
         seconds(0.5f);
         EXPECT_EQ(runningName(), "Level_Screen");  // a fade of one second
         seconds(0.6f);
-        EXPECT_EQ(runningName(), registered ? row.firstScene : "Level_Screen");
+        EXPECT_EQ(runningName(), row.firstScene);
         EXPECT_FALSE(director().isChangingScene());
     }
 }
 
-TEST_F(LevelScreenTest, TheSoftyHubIsBuiltAfterTheResets) {
+TEST_F(LevelScreenTest, TheFirstSceneIsBuiltAfterTheResets) {
     start("Level_Screen");
-    softy_tool_Selection = 3;
-    softy_tool = 1;
-    softy_tag = 2;
+    standInVariable[4] = 9;
     tap(149, 595);
     seconds(1.1f);
-    auto* hub = layer<Phase_4_Softy_Cup_View>();
-    ASSERT_TRUE(hub);
-    EXPECT_TRUE(softy_test::near(hub->panel_hand->position(), pt(305, 640)));
-    EXPECT_FALSE(findPicture(*director().runningScene(), "phase4_softy_choose_2.png"));
+    auto* first = layer<menus_test::Stand_In_Dish<4>>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->seenAtStart, 1);
 }
 
 TEST_F(LevelScreenTest, TheDishPictureIsPressed) {
@@ -225,15 +197,15 @@ TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
         float x, y;         // the spot of `onto`
         int lockscene;
         int phaseSelection;   // what the winner writes (77: nothing)
-        const char* fadesTo;  // the winner's scene, when it is in the game
+        std::string fadesTo;  // the winner's scene
     };
     const Row rows[] = {
         {"home.png", "2.png", 426, 595, 0, 77, "Home_Screen"},  // locked pizza: home is tested
-        {"home.png", "2.png", 426, 595, 1, 1, "Phase1_Pizza_View"},
-        {"1.png", "3.png", 181, 378, 5, 4, "Phase_4_Softy_Cup_View"},
-        {"3.png", "5.png", 311, 198, 5, 2, "Phase2_Burger_View"},
-        {"5.png", "4.png", 451, 394, 5, 3, "Phase3_Cacke_View"},  // the cake before the tikki
-        {"5.png", "4.png", 451, 394, 3, 5, "Phase5_Salmon_Tikki_View"},  // cake still locked
+        {"home.png", "2.png", 426, 595, 1, 1, standInScene<1>()},
+        {"1.png", "3.png", 181, 378, 5, 4, standInScene<4>()},
+        {"3.png", "5.png", 311, 198, 5, 2, standInScene<2>()},
+        {"5.png", "4.png", 451, 394, 5, 3, standInScene<3>()},  // the cake before the tikki
+        {"5.png", "4.png", 451, 394, 3, 5, standInScene<5>()},  // cake still locked
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.moved) + " on " + row.onto + " at lockscene " +
@@ -250,7 +222,7 @@ TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
         EXPECT_EQ(Phase_Selection, row.phaseSelection);
         EXPECT_EQ(log.count("burger"), row.phaseSelection == 2 ? 1 : 0);
         seconds(1.1f);
-        EXPECT_EQ(runningName(), isScreenRegistered(row.fadesTo) ? row.fadesTo : "Level_Screen");
+        EXPECT_EQ(runningName(), row.fadesTo);
     }
 }
 

@@ -8,16 +8,14 @@
 
 #include "app/game_state.h"
 #include "app/screen_registry.h"
-#include "dishes/cake/cake_state.h"
-#include "dishes/softy/Phase_4_Softy_Cup_View.h"
-#include "dishes/softy/softy_state.h"
-#include "dishes/tikki/tikki_state.h"
-#include "tests/dishes/softy/softy_fixture.h"
+#include "tests/menus/menus_fixture.h"
 
 namespace {
 
-using softy_test::near;
-using softy_test::SoftyTest;
+using menus_test::MenusTest;
+using menus_test::near;
+using menus_test::standInScene;
+using menus_test::standInVariable;
 using Kind = kk::AudioCall::Kind;
 
 constexpr const char* kClick = "Selection button.mp3";
@@ -38,10 +36,10 @@ public:
     int touches = 0;
 };
 
-class SettingPanelTest : public SoftyTest {
+class SettingPanelTest : public MenusTest {
 protected:
     void SetUp() override {
-        SoftyTest::SetUp();
+        MenusTest::SetUp();
         build();
     }
     void build() {
@@ -162,30 +160,18 @@ TEST_F(SettingPanelTest, BuiltWithSoundOff) {
 TEST_F(SettingPanelTest, RestartByDish) {
     struct Row {
         int phase;
-        const char* scene;  // started when it is in the game
+        std::string scene;  // empty: nothing starts
         std::map<std::string, int> written;
     };
     const Row rows[] = {
-        {0, nullptr, {}},
-        {1, "Phase1_Pizza_View", {}},
-        {2, "Phase2_Burger_View", {}},
-        {3,
-         "Phase3_Cacke_View",
-         {{"cacke_tool_selection", 0},
-          {"cacke_panel_selection", 1},
-          {"cacke_choose", 0},
-          {"cacke_tag", 0},
-          {"is_open_cacke_panel", 0}}},
-        {4,
-         "Phase_4_Softy_Cup_View",
-         {{"decoration_tag", 0},
-          {"softy_tag", 0},
-          {"softy_tool", 0},
-          {"decoration_tool", 0},
-          {"softy_tool_Selection", 1}}},
-        {5, "Phase5_Salmon_Tikki_View", {{"tikki_panel_selection", 1}}},
-        {6, nullptr, {}},
-        {-1, nullptr, {}},
+        {0, "", {}},
+        {1, standInScene<1>(), {{"stand_in_pizza", 1}}},
+        {2, standInScene<2>(), {{"stand_in_burger", 1}}},
+        {3, standInScene<3>(), {{"stand_in_cake", 1}}},
+        {4, standInScene<4>(), {{"stand_in_softy", 1}}},
+        {5, standInScene<5>(), {{"stand_in_tikki", 1}}},
+        {6, "", {}},
+        {-1, "", {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("Phase_Selection " + std::to_string(row.phase));
@@ -207,31 +193,18 @@ TEST_F(SettingPanelTest, RestartByDish) {
             if (before[v.name] != v.get())
                 changed[v.name] = v.get();
         EXPECT_EQ(changed, row.written);
-        const bool starts = row.scene && isScreenRegistered(row.scene);
         // No fade: the restart is running right after the tap.
-        EXPECT_EQ(runningName(), starts ? row.scene : hostName);
+        EXPECT_EQ(runningName(), row.scene.empty() ? hostName : row.scene);
         EXPECT_FALSE(director().isChangingScene());
-        if (row.phase == 4) {
-            auto* hub = layer<Phase_4_Softy_Cup_View>();
-            ASSERT_TRUE(hub);
-            EXPECT_TRUE(near(hub->panel_hand->position(), pt(305, 640)));
-            for (const auto& c : hub->children()) {
-                auto* s = dynamic_cast<kk::Sprite*>(c.get());
-                if (!s)
-                    continue;
-                EXPECT_EQ(s->picture().rfind("phase4_softy_choose_", 0), std::string::npos);
-                EXPECT_EQ(s->picture().rfind("phase4_decoration_", 0), std::string::npos);
-            }
-        }
     }
 }
 
 TEST_F(SettingPanelTest, RestartOnlyWhenLaidOut) {
     Phase_Selection = 4;
-    softy_tool_Selection = 3;
+    standInVariable[4] = 3;
     panel->Refresh_Method();
     frames(1);
-    EXPECT_EQ(softy_tool_Selection, 3);
+    EXPECT_EQ(standInVariable[4], 3);
     EXPECT_EQ(effects(), 0);
     EXPECT_FALSE(director().isChangingScene());
 }
@@ -260,22 +233,6 @@ TEST_F(SettingPanelTest, ButtonsKeepTheirTouchesFromTheHost) {
     tap(500, 300);
     tap(kX, 200);
     EXPECT_EQ(host->touches, 2);
-}
-
-// Inside a dish: the hub's panel lies over the hub, so a restart there never reaches the
-// hub's own handler.
-TEST_F(SettingPanelTest, InTheSoftyHubTheRestartIsThePanelsAlone) {
-    start("Phase_4_Softy_Cup_View");
-    auto* hub = layer<Phase_4_Softy_Cup_View>();
-    ASSERT_TRUE(hub);
-    // Put the mixing tool, which answers at step 1, right under the restart button.
-    hub->mixing_tool->setPosition(pt(kX, kRefresh));
-    tap(kX, kGear);
-    seconds(0.1f);
-    audio.calls.clear();
-    tap(kX, kRefresh);
-    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View");  // restarted, not the batter
-    EXPECT_EQ(effects(kClick), 1);
 }
 
 }  // namespace
