@@ -146,6 +146,9 @@ public:
     void restUntilNextFrame(double interval) override {
         frameDone();
         m_inner->restUntilNextFrame(interval);
+        // A window may draw while it rests (a frame that waited for its pictures): that
+        // drawing is waited for here, in the time between frames, not in the next frame.
+        bench::finishDrawing();
     }
     void waitForEvents(double s) override { m_inner->waitForEvents(s); }
     bool writePng(const Items& items, const std::string& path) override {
@@ -532,7 +535,13 @@ void switchBench(bool software) {
             late = 0;
             for (int i = 0; i < 90; ++i) {  // a second and a half, a quick child's pace
                 probe->longestMs = 0;
+                const double gapBefore = probe->longestGapMs;
+                probe->longestGapMs = 0;
                 stage.run->frame();
+                if (verbose && probe->longestGapMs > 17)
+                    std::fprintf(stderr, "  %s frame %d: %.1f ms since the frame before\n",
+                                 scene.c_str(), i, probe->longestGapMs);
+                probe->longestGapMs = std::max(gapBefore, probe->longestGapMs);
                 if (i == 0 && !probe->recorded.empty())
                     sw.first = probe->recorded.front();
                 probe->recording = false;
