@@ -538,7 +538,7 @@ void switchBench(bool software) {
                 const double gapBefore = probe->longestGapMs;
                 probe->longestGapMs = 0;
                 stage.run->frame();
-                if (verbose && probe->longestGapMs > 17)
+                if (verbose && probe->longestGapMs > 18)
                     std::fprintf(stderr, "  %s frame %d: %.1f ms since the frame before\n",
                                  scene.c_str(), i, probe->longestGapMs);
                 probe->longestGapMs = std::max(gapBefore, probe->longestGapMs);
