@@ -3,11 +3,11 @@
 //   family_bench draw software|default   frame time of each dish's busiest scene
 //   family_bench idle                    processor time: a still screen and the busiest
 //                                        animated scene of each dish, game and bare in turn
-//   family_bench switch software|default [2x]  the longest frame of each first scene
+//   family_bench switch software|default [2x|3x]  the longest frame of each first scene
 //                                        switch as the walkthroughs go, against the bare
 //                                        program loading and drawing that scene's first
 //                                        frame (2x: in a window of 2048 x 1536, which reads
-//                                        the 2x pictures)
+//                                        the 2x pictures; 3x: 3072 x 2304 and the 3x ones)
 //   family_bench start                   cold start to the first frame shown, in new
 //                                        processes, game and bare in turn
 //   family_bench allocs                  allocations per steady-state frame
@@ -146,6 +146,9 @@ public:
     void restUntilNextFrame(double interval) override {
         frameDone();
         m_inner->restUntilNextFrame(interval);
+        // A window may draw while it rests (a frame that waited for its pictures): that
+        // drawing is waited for here, in the time between frames, not in the next frame.
+        bench::finishDrawing();
     }
     void waitForEvents(double s) override { m_inner->waitForEvents(s); }
     bool writePng(const Items& items, const std::string& path) override {
@@ -485,15 +488,27 @@ std::vector<std::string> walkthroughScenes() {
 
 void switchBench(bool software) {
     const std::string renderer =
-        std::string(software ? "software" : "default") + (g_density > 1 ? ", 2x pictures" : "");
+        std::string(software ? "software" : "default") +
+        (g_density > 1 ? ", " + std::to_string(g_density) + "x pictures" : "");
     const std::vector<std::string> order = walkthroughScenes();
     const bool verbose = std::getenv("KK_BENCH_VERBOSE") != nullptr;
     struct Switch {
         std::string scene;
         double work = 0;   // the frame that builds the scene and first draws it
         double later = 0;  // the longest frame after it
+        double gap = 0;    // the longest time from one frame's start to the next one's
+        int late = 0;      // frames the window kept the scene before, its pictures not ready
         Items first;       // the new scene's first frame
     };
+    // A window that keeps the frame before while the new one's textures are made says so
+    // in its log; the work it does meanwhile between frames shows in the time between
+    // frames, not in any frame's own.
+    int late = 0;
+    const int sink = kk::addLogSink([&late](const std::string& line) {
+        int n = 0;
+        if (std::sscanf(line.c_str(), "pictures: the frame before stayed %d frame", &n) == 1)
+            late += n;
+    });
     std::vector<Switch> firsts;
     {
         Probe* probe = nullptr;
@@ -517,9 +532,16 @@ void switchBench(bool software) {
             director().replaceScene(makeScreen(scene));
             Switch sw;
             sw.scene = scene;
+            late = 0;
             for (int i = 0; i < 90; ++i) {  // a second and a half, a quick child's pace
                 probe->longestMs = 0;
+                const double gapBefore = probe->longestGapMs;
+                probe->longestGapMs = 0;
                 stage.run->frame();
+                if (verbose && probe->longestGapMs > 18)
+                    std::fprintf(stderr, "  %s frame %d: %.1f ms since the frame before\n",
+                                 scene.c_str(), i, probe->longestGapMs);
+                probe->longestGapMs = std::max(gapBefore, probe->longestGapMs);
                 if (i == 0 && !probe->recorded.empty())
                     sw.first = probe->recorded.front();
                 probe->recording = false;
@@ -529,12 +551,18 @@ void switchBench(bool software) {
                 (i == 0 ? sw.work : sw.later) =
                     std::max(i == 0 ? sw.work : sw.later, probe->longestMs);
             }
-            std::fprintf(stderr, "%s %s%s: %.1f ms, then at most %.1f ms\n", renderer.c_str(),
-                         scene.c_str(), first ? " (first)" : "", sw.work, sw.later);
+            sw.gap = probe->longestGapMs;
+            sw.late = late;
+            std::fprintf(stderr,
+                         "%s %s%s: %.1f ms, then at most %.1f ms; shown %d frame(s) late, at "
+                         "most %.1f ms between frames\n",
+                         renderer.c_str(), scene.c_str(), first ? " (first)" : "", sw.work,
+                         sw.later, sw.late, sw.gap);
             if (first)
                 firsts.push_back(std::move(sw));
         }
     }
+    kk::removeLogSink(sink);
     // The baseline: a bare program that loads the scene's pictures and draws its first
     // frame, all at once.
     auto bare = bench::BareSdl::open(software, g_density);
@@ -555,8 +583,13 @@ void switchBench(bool software) {
     };
     const char* only = std::getenv("KK_BENCH_DISHES");
     for (const Switch& sw : firsts)
-        if (sw.scene == "Level_Screen")
+        if (sw.scene == "Level_Screen") {
             report("first switch to Level_Screen", sw);
+            row("frames shown late, first switch to Level_Screen, " + renderer, sw.late, 0, "",
+                "-");
+            row("longest time between frames, first switch to Level_Screen, " + renderer, sw.gap, 0,
+                "ms", "-");
+        }
     for (const DishRow& d : dishRows()) {
         if (only && !std::strstr(only, d.name))
             continue;
@@ -754,8 +787,8 @@ int main(int argc, char** argv) {
     else if (what == "idle")
         idleBench();
     else if (what == "switch") {
-        if (argc > 3 && std::strcmp(argv[3], "2x") == 0)
-            g_density = 2;
+        if (argc > 3 && (std::strcmp(argv[3], "2x") == 0 || std::strcmp(argv[3], "3x") == 0))
+            g_density = argv[3][0] - '0';
         switchBench(software);
     } else if (what == "allocs")
         allocBench();

@@ -11,6 +11,7 @@ bool PicturePlan::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         m_scenes.clear();
+        m_first.clear();
         return false;
     }
     std::ostringstream text;
@@ -20,6 +21,7 @@ bool PicturePlan::load(const std::string& path) {
 
 bool PicturePlan::parse(const std::string& text) {
     m_scenes.clear();
+    m_first.clear();
     std::istringstream in(text);
     std::string line;
     Scene* scene = nullptr;
@@ -31,9 +33,12 @@ bool PicturePlan::parse(const std::string& text) {
         const std::string name = space == std::string::npos ? "" : line.substr(space + 1);
         if (name.empty() || (word != "scene" && !scene)) {
             m_scenes.clear();
+            m_first.clear();
             return false;
         }
         if (word == "scene") {
+            if (m_scenes.empty())
+                m_first = name;
             scene = &m_scenes[name];
         } else if (word == "next") {
             scene->next.push_back(name);
@@ -41,6 +46,7 @@ bool PicturePlan::parse(const std::string& text) {
             scene->pictures.emplace_back(name);
         } else {
             m_scenes.clear();
+            m_first.clear();
             return false;
         }
     }

@@ -20,6 +20,8 @@ public:
     bool parse(const std::string& text);
     bool empty() const { return m_scenes.empty(); }
     bool knows(const std::string& scene) const { return m_scenes.count(scene) > 0; }
+    // The scene the plan begins with: the one the game opens on.
+    const std::string& first() const { return m_first; }
     // The scene's own pictures first, then those of the scenes one touch away, each once.
     std::vector<PictureId> wanted(const std::string& scene) const;
 
@@ -29,6 +31,7 @@ private:
         std::vector<PictureId> pictures;
     };
     std::map<std::string, Scene> m_scenes;
+    std::string m_first;
 };
 
 // Writes a plan down while scenes run: every frame's draw list is listed under the

@@ -14,29 +14,33 @@ DecodedPicture decodePicture(const std::string& path) {
     DecodedPicture d;
     if (path.empty())
         return d;
-    d.surface = IMG_Load(path.c_str());
-    if (!d.surface)
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
         return d;
-    if (!SDL_ISPIXELFORMAT_ALPHA(d.surface->format->format)) {
-        d.opaque = true;
-        return d;
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
+    if (loaded->format->format == kPicturePixelFormat) {
+        d.surface = loaded;
+    } else {
+        d.surface = SDL_ConvertSurfaceFormat(loaded, kPicturePixelFormat, 0);
+        SDL_FreeSurface(loaded);
+        if (!d.surface)
+            return d;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(d.surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba)
+    d.opaque = true;
+    if (!alpha)
         return d;
-    bool opaque = true;
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x)
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
+    SDL_LockSurface(d.surface);
+    const Uint32 alphaMask = d.surface->format->Amask;
+    for (int y = 0; y < d.surface->h && d.opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(d.surface->pixels) + y * d.surface->pitch);
+        for (int x = 0; x < d.surface->w; ++x)
+            if ((row[x] & alphaMask) != alphaMask) {
+                d.opaque = false;
                 break;
             }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    d.opaque = opaque;
+    SDL_UnlockSurface(d.surface);
     return d;
 }
 
@@ -47,12 +51,16 @@ DecodedPicture decodePictureNamed(const std::string& picture) {
     return d;
 }
 
-PicturePreloader::PicturePreloader(std::vector<std::string> pictures)
-    : m_worker([this] {
-          run();
-          // SDL keeps an error message per thread and frees it only for threads it made.
-          SDL_TLSCleanup();
-      }) {
+PicturePreloader::PicturePreloader(std::vector<std::string> pictures, int workers) {
+    for (int i = 0; i < std::max(1, workers); ++i)
+        m_workers.emplace_back([this] {
+            // Reading ahead gives way to the frame being drawn (a software renderer draws
+            // on threads of its own).
+            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+            run();
+            // SDL keeps an error message per thread and frees it only for threads it made.
+            SDL_TLSCleanup();
+        });
     want(pictures);
 }
 
@@ -62,16 +70,19 @@ PicturePreloader::~PicturePreloader() {
         m_stop = true;
     }
     m_asked.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers) worker.join();
     for (auto& [name, decoded] : m_ready) SDL_FreeSurface(decoded.surface);
+}
+
+int PicturePreloader::defaultWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores <= 2 ? 1 : static_cast<int>(std::min(cores - 1, 4u));
 }
 
 void PicturePreloader::want(const std::vector<std::string>& pictures) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.assign(pictures.begin(), pictures.end());
-    m_wanted.clear();
-    for (const std::string& p : pictures) m_wanted[p] = true;
+    m_wanted = std::set<std::string>(pictures.begin(), pictures.end());
     for (auto it = m_ready.begin(); it != m_ready.end();) {
         if (m_wanted.count(it->first)) {
             ++it;
@@ -81,6 +92,32 @@ void PicturePreloader::want(const std::vector<std::string>& pictures) {
         it = m_ready.erase(it);
     }
     m_asked.notify_all();
+}
+
+void PicturePreloader::hurry(const std::vector<std::string>& pictures) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto p = pictures.rbegin(); p != pictures.rend(); ++p) {
+        if (m_ready.count(*p) || m_decoding.count(*p) || m_failed.count(*p))
+            continue;
+        m_wanted.insert(*p);
+        m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), *p), m_queue.end());
+        m_queue.push_front(*p);
+    }
+    m_asked.notify_all();
+}
+
+PicturePreloader::State PicturePreloader::state(const std::string& picture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ready.count(picture))
+        return State::Ready;
+    if (m_decoding.count(picture))
+        return State::Coming;
+    if (m_failed.count(picture))
+        return State::Failed;
+    if (m_wanted.count(picture) &&
+        std::find(m_queue.begin(), m_queue.end(), picture) != m_queue.end())
+        return State::Coming;
+    return State::Unasked;
 }
 
 void PicturePreloader::run() {
@@ -93,23 +130,30 @@ void PicturePreloader::run() {
                 return;
             picture = std::move(m_queue.front());
             m_queue.pop_front();
-            // Taken already (drawn, decoded on the spot) or decoded: nothing to do.
-            if (!m_wanted.count(picture) || m_ready.count(picture))
+            // Taken already (drawn, decoded on the spot), decoded or on another worker.
+            if (!m_wanted.count(picture) || m_ready.count(picture) || m_decoding.count(picture))
                 continue;
+            m_decoding.insert(picture);
         }
         const DecodedPicture decoded = decodePictureNamed(picture);
-        if (!decoded.surface)
-            continue;  // the drawing thread says what is wrong when it needs it
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_wanted.count(picture) || m_ready.count(picture))
-            SDL_FreeSurface(decoded.surface);
-        else
-            m_ready[picture] = decoded;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_decoding.erase(picture);
+            if (!decoded.surface)
+                m_failed.insert(picture);
+            else if (!m_wanted.count(picture))
+                SDL_FreeSurface(decoded.surface);
+            else
+                m_ready[picture] = decoded;
+        }
+        m_finished.notify_all();
     }
 }
 
 DecodedPicture PicturePreloader::take(const std::string& picture) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // Half decoded already: sooner done than begun again.
+    m_finished.wait(lock, [&] { return !m_decoding.count(picture); });
     m_wanted.erase(picture);
     auto found = m_ready.find(picture);
     if (found == m_ready.end())

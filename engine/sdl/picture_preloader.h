@@ -1,4 +1,4 @@
-// Decodes the game's pictures on a worker thread, ahead of the screens that show them, so
+// Decodes the game's pictures on worker threads, ahead of the screens that show them, so
 // that the first visit to a screen does not stall while its pictures are read. Private to
 // the SDL backend. Textures are still made on the drawing thread, from what this hands over.
 // Only the pictures last asked for are decoded and held.
@@ -11,17 +11,22 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace kk::sdl {
 
+// Decoded pixels are laid out as textures are made from them, so the drawing thread only
+// copies them (a conversion of a big picture there would cost a frame).
+constexpr Uint32 kPicturePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // A decoded picture: the caller that takes it frees the surface.
 struct DecodedPicture {
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;  // no pixel lets the background through
-    int density = 1;      // the set it was read from
+    SDL_Surface* surface = nullptr;  // in kPicturePixelFormat
+    bool opaque = false;             // no pixel lets the background through
+    int density = 1;                 // the set it was read from
 };
 
 // Reads `path` and tells whether it is opaque; a null surface when it cannot be read.
@@ -31,9 +36,11 @@ DecodedPicture decodePictureNamed(const std::string& picture);
 
 class PicturePreloader {
 public:
-    // Starts decoding `pictures` (names under the resource folder) in this order.
-    explicit PicturePreloader(std::vector<std::string> pictures = {});
-    // Stops the worker and frees what was never taken.
+    // Starts decoding `pictures` (names under the resource folder) in this order, on
+    // `workers` threads.
+    explicit PicturePreloader(std::vector<std::string> pictures = {},
+                              int workers = defaultWorkers());
+    // Stops the workers and frees what was never taken.
     ~PicturePreloader();
     PicturePreloader(const PicturePreloader&) = delete;
     PicturePreloader& operator=(const PicturePreloader&) = delete;
@@ -41,25 +48,41 @@ public:
     // Decodes these in this order instead of what was asked before; what was decoded and
     // is not among them is freed.
     void want(const std::vector<std::string>& pictures);
-    // The decoded picture, handed over to the caller (who frees it), or null when it is
-    // not decoded yet (the caller then decodes it itself) or could not be.
+    // Decodes these before anything else asked for, asking for them if they were not.
+    void hurry(const std::vector<std::string>& pictures);
+
+    enum class State {
+        Ready,   // decoded, waiting to be taken
+        Coming,  // being decoded, or waiting for a worker
+        Failed,  // could not be decoded (the drawing thread says why when it needs it)
+        Unasked,
+    };
+    State state(const std::string& picture);
+    // The decoded picture, handed over to the caller (who frees it); one being decoded is
+    // waited for. Null when it was not decoded (the caller then decodes it itself).
     DecodedPicture take(const std::string& picture);
     // A picture decoded and not yet taken, to turn into a texture while nothing else is
     // due; false when there is none.
     bool takeAny(std::string& picture, DecodedPicture& decoded);
     // Every picture under the resource folder, backgrounds first (they cost the most).
     static std::vector<std::string> allPictures();
+    // A few threads where the machine has the cores, one where it has not: the drawing
+    // thread keeps a core.
+    static int defaultWorkers();
 
 private:
     void run();
 
     std::mutex m_mutex;
     std::condition_variable m_asked;
-    std::deque<std::string> m_queue;       // still to decode, in order
-    std::map<std::string, bool> m_wanted;  // asked for and not taken yet
+    std::condition_variable m_finished;  // a decoding ended
+    std::deque<std::string> m_queue;     // still to decode, in order
+    std::set<std::string> m_wanted;      // asked for and not taken yet
+    std::set<std::string> m_decoding;    // on a worker now
+    std::set<std::string> m_failed;
     std::map<std::string, DecodedPicture> m_ready;
     std::atomic<bool> m_stop{false};
-    std::thread m_worker;
+    std::vector<std::thread> m_workers;
 };
 
 }  // namespace kk::sdl

@@ -35,9 +35,15 @@ constexpr int kFirstFingerTouch = 1;
 constexpr Uint64 kPointerRestMs = 3000;
 // The bars beside the game when the window's shape differs: the kitchen's cream.
 constexpr SDL_Color kBars{kLetterbox.r, kLetterbox.g, kLetterbox.b, 255};
-// A picture is made into a texture between frames only while this much of the frame is
-// left (a background takes a few milliseconds).
-constexpr Uint64 kWarmUpMarginMs = 8;
+// Textures are made between frames until this long before the next frame is due, and
+// for this long at most: the renderer finishes some of that work later, in the next frame.
+constexpr Uint64 kWarmUpMarginMs = 2;
+constexpr double kTextureWorkMs = 6;
+// A scene whose pictures are not ready is shown this many frames late at most; then the
+// rest is made at once, a long frame rather than a tap left unanswered.
+constexpr int kMostFramesHeld = 30;
+// A frame that made textures for this long is not drawn too.
+constexpr double kLittleWorkMs = 2;
 // Beside the running scene's pictures and its neighbours', the pictures recently shown that
 // are kept (a step back finds them), in bytes of texture.
 constexpr size_t kRecentPicturesBudget = 16u << 20;
@@ -70,6 +76,11 @@ public:
             log("pictures: those of the running scene and of the scenes one touch away are "
                 "held, and %.0f MB of others recently shown",
                 megabytes(kRecentPicturesBudget));
+            // The first screen's pictures and its neighbours' are read while the game starts;
+            // a child may tap at once.
+            std::vector<std::string> first;
+            for (const PictureId& p : m_plan.wanted(m_plan.first())) first.push_back(p.name());
+            m_preloader->want(first);
         } else {
             // Which pictures come next cannot be told: all are decoded ahead.
             log("pictures: no plan in %s; %.0f MB of those not on screen are held",
@@ -96,20 +107,54 @@ public:
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
-        m_shown = items;
-        m_touchFit = Viewport::fit(m_points, windowSize());
-        const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
         const Scene* scene = Director::instance().runningScene();
-        // A window moved to another display or resized reads another set from the next
-        // scene on: a set changed in the middle of one would stall it.
-        if (scene != m_scene && usePictureDensity(densityForWindow()))
-            log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
-        m_draw->draw(items, m_points, &area, kBars);
-        SDL_RenderPresent(m_renderer);
         if (scene != m_scene) {
+            // A window moved to another display or resized reads another set from the next
+            // scene on: a set changed in the middle of one would stall it.
+            if (usePictureDensity(densityForWindow()))
+                log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
             m_scene = scene;
             holdPicturesFor(scene ? scene->layerClassName() : "");
         }
+        m_latest = items;
+        showLatest(m_frameBegan);
+    }
+
+    // The latest frame, drawn once every picture it shows has its texture. Until then the
+    // frame before stays on the screen (a new scene is never seen half drawn) while the
+    // textures are made in the frame's time; the first frame is drawn at once. A frame
+    // that made more than a little is drawn in the next one, since the renderer's own
+    // work for a frame cannot be told ahead. True when it was drawn.
+    bool showLatest(Uint64 began) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const bool whole =
+            m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
+        const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
+        if ((!whole || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
+            m_holding = true;
+            ++m_framesHeld;
+            return false;
+        }
+        if (m_framesHeld > 0)
+            log("pictures: the frame before stayed %d frame(s) while textures were made",
+                m_framesHeld);
+        m_holding = false;
+        m_framesHeld = 0;
+        m_shown = m_latest;
+        drawFrame(m_shown);
+        return true;
+    }
+
+    void drawFrame(const std::vector<DrawItem>& items) {
+        m_drawnAt = SDL_GetTicks();
+        m_touchFit = Viewport::fit(m_points, windowSize());
+        const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
+        m_draw->draw(items, m_points, &area, kBars);
+        SDL_RenderPresent(m_renderer);
+    }
+
+    static Uint64 ticks(double seconds) {
+        return static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     }
 
     // The window's pixels, which a display with scaling makes more than its points.
@@ -194,7 +239,14 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
     void handleWindow(const SDL_WindowEvent& e, Director& director);
     // The frame shown, once more: a resting game presents nothing new by itself.
-    void repaint() { present(m_shown); }
+    void repaint() { drawFrame(m_shown); }
+    // A window event from before the frame last drawn asks for nothing that frame did not
+    // do (the window shown as it opened, a size the frame was fitted to): drawing it again
+    // would cost the next frame.
+    void repaintAfter(Uint32 eventTime) {
+        if (SDL_TICKS_PASSED(eventTime, m_drawnAt))  // the same millisecond may be after it
+            repaint();
+    }
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
 
@@ -219,6 +271,13 @@ private:
     // The frame on the screen, drawn again when the window system has lost it or the
     // window changed size, and the fit it was drawn with.
     std::vector<DrawItem> m_shown;
+    // The frame last presented, which waits for its textures while m_holding.
+    std::vector<DrawItem> m_latest;
+    Uint32 m_drawnAt = 0;  // SDL's ticks when a frame was last drawn
+    bool m_holding = false;
+    int m_framesHeld = 0;
+    Uint64 m_frameBegan = SDL_GetPerformanceCounter();  // once input was handed over
+    double m_interval = 1.0 / 60;
     Viewport m_touchFit = Viewport::fit(m_points, windowSize());
 };
 
@@ -265,6 +324,7 @@ bool WindowBackend::pumpEvents(Director& director) {
     }
     restPointer();
     m_sound.poll();
+    m_frameBegan = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -322,14 +382,14 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
             comeToForeground(director);
-            repaint();
+            repaintAfter(e.timestamp);
             break;
         // A resting game draws nothing new by itself: the frame is fitted again at once,
         // before any touch that follows in the queue is mapped.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaint(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaintAfter(e.timestamp); break;
         default: break;
     }
 }
@@ -354,16 +414,18 @@ void WindowBackend::comeToForeground(Director& director) {
 }
 
 void WindowBackend::warmUpBefore(Uint64 deadline) {
-    // Pictures decoded ahead become textures in what is left of a frame, one at a time while
-    // a big one still fits, so that a first visit finds its pictures ready.
+    // Pictures decoded ahead become textures in what is left of a frame, a step at a time,
+    // so that a first visit finds its pictures ready.
     const Uint64 margin = SDL_GetPerformanceFrequency() * kWarmUpMarginMs / 1000;
-    while (SDL_GetPerformanceCounter() + margin < deadline && m_draw->warmUp(1)) {
-    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (deadline > margin)
+        m_draw->warmUp(std::min(deadline - margin, now + ticks(kTextureWorkMs / 1000.0)));
 }
 
 void WindowBackend::waitForNextFrame(double interval) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    m_interval = interval;
     Uint64 now = SDL_GetPerformanceCounter();
     // Frames are due on a fixed schedule; after a long stall (a drag of the window, a
     // stop) the schedule starts again from now rather than racing to catch up.
@@ -423,10 +485,14 @@ void WindowBackend::restUntilNextFrame(double interval) {
     // is due on screen, and input ends the rest early.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    m_interval = interval;
     Uint64 now = SDL_GetPerformanceCounter();
     if (m_nextFrame == 0 || now > m_nextFrame + step)
         m_nextFrame = now;
     m_nextFrame += step;
+    // A frame held for its pictures is due all the same, though the game draws nothing new.
+    if (m_holding)
+        showLatest(SDL_GetPerformanceCounter());
     warmUpBefore(m_nextFrame);
     now = SDL_GetPerformanceCounter();
     if (now < m_nextFrame) {

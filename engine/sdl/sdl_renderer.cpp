@@ -26,9 +26,18 @@ Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
     : m_renderer(renderer), m_preloader(preloader) {}
 
 Renderer::~Renderer() {
-    for (Slot& s : m_slots)
-        if (s.texture)
-            SDL_DestroyTexture(s.texture);
+    for (Slot& s : m_slots) drop(s);
+}
+
+void Renderer::drop(Slot& s) {
+    if (s.texture)
+        SDL_DestroyTexture(s.texture);
+    if (s.pixels)
+        SDL_FreeSurface(s.pixels);
+    s.texture = nullptr;
+    s.pixels = nullptr;
+    s.rowsDone = 0;
+    s.made = false;
 }
 
 Renderer::Slot& Renderer::slot(PictureId picture) {
@@ -50,15 +59,81 @@ SDL_Texture* textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 }  // namespace
 
+namespace {
+// Pixels are copied into a texture a band of about this many bytes at a time.
+constexpr int kBandBytes = 1 << 20;
+
+SDL_Texture* newTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer, kPicturePixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    return tex;
+}
+
+// A cost seen now; a lower one only slowly replaces a higher one, so one quick step does
+// not promise the next.
+void learn(double& cost, Uint64 ticks, size_t bytes) {
+    if (bytes > 0)
+        cost = std::max(static_cast<double>(ticks) / static_cast<double>(bytes), cost * 0.9);
+}
+}  // namespace
+
+void Renderer::begin(Slot& s, const DecodedPicture& decoded) {
+    s.opaque = decoded.opaque;
+    s.bytes = static_cast<size_t>(decoded.surface->w) * decoded.surface->h * 4;
+    s.pixels = decoded.surface;
+    s.rowsDone = 0;
+}
+
+bool Renderer::step(Slot& s, Uint64 deadline, bool anyway) {
+    SDL_Surface* px = s.pixels;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (!s.texture) {
+        if (!anyway && now + static_cast<Uint64>(m_createCost * s.bytes) > deadline)
+            return false;
+        s.texture = newTexture(m_renderer, px->w, px->h);
+        learn(m_createCost, SDL_GetPerformanceCounter() - now, s.bytes);
+        if (!s.texture) {
+            // A renderer without this format makes the texture its own way, at once.
+            s.pixels = nullptr;
+            s.texture = textureFrom(m_renderer, px);
+            s.made = s.made || s.texture;
+        }
+        return true;
+    }
+    const int rows = std::clamp(kBandBytes / px->pitch, 1, px->h - s.rowsDone);
+    const size_t bytes = static_cast<size_t>(rows) * px->pitch;
+    if (!anyway && now + static_cast<Uint64>(m_copyCost * bytes) > deadline)
+        return false;
+    const SDL_Rect band{0, s.rowsDone, px->w, rows};
+    SDL_UpdateTexture(s.texture, &band,
+                      static_cast<const Uint8*>(px->pixels) + s.rowsDone * px->pitch, px->pitch);
+    learn(m_copyCost, SDL_GetPerformanceCounter() - now, bytes);
+    s.rowsDone += rows;
+    if (s.rowsDone >= px->h) {
+        SDL_FreeSurface(px);
+        s.pixels = nullptr;
+        s.made = true;
+    }
+    return true;
+}
+
 void Renderer::make(Slot& s, SDL_Surface* surface, bool opaque) {
-    s.opaque = opaque;
-    s.bytes = static_cast<size_t>(surface->w) * surface->h * 4;
-    s.texture = textureFrom(m_renderer, surface);
+    DecodedPicture decoded;
+    decoded.surface = surface;
+    decoded.opaque = opaque;
+    begin(s, decoded);
+    while (s.pixels) step(s, 0, true);
 }
 
 SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
     Slot& s = slot(picture);
     s.drawnIn = m_draws;
+    // Begun ahead: finished now, since it is drawn.
+    while (s.pixels) step(s, 0, true);
     if (!s.made) {
         s.made = true;
         const std::string path = picturePixelsPath(picture);
@@ -96,31 +171,81 @@ SDL_Texture* Renderer::placeholder(Size size) {
     return box ? textureFrom(m_renderer, box) : nullptr;
 }
 
-bool Renderer::warmUp(int count) {
+bool Renderer::onScreen(const DrawItem& item, Size screen) const {
+    const Rect box = item.toScreen.applyToRect(Rect(0, 0, item.size.width, item.size.height));
+    return box.intersectsRect(Rect(0, 0, screen.width, screen.height));
+}
+
+bool Renderer::prepare(const std::vector<DrawItem>& items, Size screen, Uint64 deadline) {
+    if (!m_preloader)
+        return true;  // everything is decoded as it is drawn
+    bool whole = true, stepped = false;
+    std::vector<std::string> late;
+    auto& cache = PictureCache::instance();
+    for (const DrawItem& item : items) {
+        if (item.kind != DrawItem::Kind::Picture || item.opacity <= 0 || !onScreen(item, screen))
+            continue;
+        Slot& s = slot(item.picture);
+        if (s.made)
+            continue;
+        if (!s.pixels) {
+            // What cannot be read is drawn as its box, and said, by the drawing.
+            if (cache.isMissing(item.picture))
+                continue;
+            const PicturePreloader::State state = m_preloader->state(item.picture);
+            if (state == PicturePreloader::State::Failed)
+                continue;
+            if (state != PicturePreloader::State::Ready) {
+                whole = false;
+                if (state == PicturePreloader::State::Unasked)
+                    late.push_back(item.picture);
+                continue;
+            }
+            const DecodedPicture decoded = m_preloader->take(item.picture);
+            if (!decoded.surface || decoded.density != pictureDensity()) {
+                SDL_FreeSurface(decoded.surface);  // read before the set changed
+                late.push_back(item.picture);
+                whole = false;
+                continue;
+            }
+            begin(s, decoded);
+        }
+        while (s.pixels && step(s, deadline, !stepped)) stepped = true;
+        whole = whole && !s.pixels;
+    }
+    if (!late.empty())
+        m_preloader->hurry(late);
+    return whole;
+}
+
+bool Renderer::warmUp(Uint64 deadline) {
+    for (Slot& s : m_slots)
+        while (s.pixels)
+            if (!step(s, deadline, false))
+                return true;
     std::string picture;
     DecodedPicture decoded;
-    for (int i = 0; i < count; ++i) {
-        if (!m_preloader || !m_preloader->takeAny(picture, decoded))
-            return false;
+    while (m_preloader && SDL_GetPerformanceCounter() < deadline &&
+           m_preloader->takeAny(picture, decoded)) {
         Slot& s = slot(PictureId(picture));
-        if (s.made || decoded.density != pictureDensity()) {
+        if (s.made || s.pixels || decoded.density != pictureDensity()) {
             SDL_FreeSurface(decoded.surface);
             continue;
         }
-        make(s, decoded.surface, decoded.opaque);
-        // A failure is left to the first drawing, which says it by name.
-        s.made = s.texture != nullptr;
+        begin(s, decoded);
+        while (s.pixels)
+            if (!step(s, deadline, false))
+                return true;
     }
-    return true;
+    return false;
 }
 
 size_t Renderer::releaseAll() {
     size_t released = 0;
     for (Slot& s : m_slots) {
-        if (s.texture) {
-            SDL_DestroyTexture(s.texture);
+        if (s.texture)
             ++released;
-        }
+        drop(s);
         s = Slot{};
     }
     return released;
@@ -133,13 +258,13 @@ Renderer::Holding Renderer::hold(const std::vector<PictureId>& wanted, size_t bu
         Slot& s = slot(p);
         keep.resize(m_slots.size(), false);
         keep[p.index()] = true;
-        if (!s.made)
+        if (!s.made && !s.pixels)
             h.missing.push_back(p.name());
     }
     // The others, most recently drawn first, while the budget lasts.
     std::vector<size_t> others;
     for (size_t i = 0; i < m_slots.size(); ++i)
-        if (m_slots[i].texture && !keep[i])
+        if ((m_slots[i].texture || m_slots[i].pixels) && !keep[i])
             others.push_back(i);
     std::sort(others.begin(), others.end(),
               [this](size_t a, size_t b) { return m_slots[a].drawnIn > m_slots[b].drawnIn; });
@@ -151,9 +276,7 @@ Renderer::Holding Renderer::hold(const std::vector<PictureId>& wanted, size_t bu
             keep[i] = true;
             continue;
         }
-        SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-        s.made = false;
+        drop(s);
         ++h.released;
         h.releasedBytes += s.bytes;
     }
@@ -242,9 +365,7 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
             case DrawItem::Kind::Picture: {
                 // A picture wholly off the screen (a panel parked aside) costs nothing, not
                 // even its texture.
-                const Rect box =
-                    item.toScreen.applyToRect(Rect(0, 0, item.size.width, item.size.height));
-                if (!box.intersectsRect(Rect(0, 0, screen.width, screen.height)))
+                if (!onScreen(item, screen))
                     break;
                 bool opaque = false;
                 if (SDL_Texture* tex = texture(item.picture, opaque)) {

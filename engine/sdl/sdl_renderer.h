@@ -15,6 +15,8 @@
 
 namespace kk::sdl {
 
+struct DecodedPicture;
+
 // Owns the textures it makes for `renderer`, which must outlive it.
 class Renderer {
 public:
@@ -28,9 +30,15 @@ public:
     // points; it is stretched over `area` of the output (the whole output when null).
     void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
               SDL_Color bars = {0, 0, 0, 255});
-    // Turns up to `count` pictures decoded ahead into textures (between frames); false
-    // when none was left to turn.
-    bool warmUp(int count);
+    // Makes textures of the pictures `items` shows on `screen` that have none yet, from
+    // what was decoded ahead, until `deadline` (a performance counter; a step that would
+    // end after it is left for later, but for the first). A picture not decoded yet is
+    // asked for first. True once every one of them can be drawn as it is: a frame is drawn
+    // whole or not at all.
+    bool prepare(const std::vector<DrawItem>& items, Size screen, Uint64 deadline);
+    // Goes on making textures of pictures decoded ahead until `deadline` (between frames);
+    // false when none was left to make.
+    bool warmUp(Uint64 deadline);
 
     struct Holding {
         size_t held = 0, heldBytes = 0, released = 0, releasedBytes = 0;
@@ -52,8 +60,19 @@ private:
         bool opaque = false;  // no pixel lets the background through
         size_t bytes = 0;
         unsigned long drawnIn = 0;  // the last draw() that showed it
+        // A texture being made in steps (it is not drawn before it is whole): the decoded
+        // pixels and the rows copied so far.
+        SDL_Surface* pixels = nullptr;
+        int rowsDone = 0;
     };
+    // Makes the texture at once (drawing needs it now).
     void make(Slot& s, SDL_Surface* surface, bool opaque);
+    void begin(Slot& s, const DecodedPicture& decoded);
+    // One step of making the texture (creating it, or copying a band of rows), if it can end
+    // before `deadline` or `anyway`; true when a step was taken.
+    bool step(Slot& s, Uint64 deadline, bool anyway);
+    void drop(Slot& s);
+    bool onScreen(const DrawItem& item, Size screen) const;
     Slot& slot(PictureId picture);
     // A file that is there but cannot be decoded gets a plain box of its size (said once by
     // name). Null only when SDL cannot make a texture at all.
@@ -65,6 +84,9 @@ private:
     class PicturePreloader* m_preloader;
     std::vector<Slot> m_slots;  // by PictureId::index()
     unsigned long m_draws = 0;
+    // What creating a texture and copying pixels into one have cost here, in counter ticks
+    // per byte (the most seen lately): a step is only begun where it ends in time.
+    double m_createCost = 0, m_copyCost = 0;
 };
 
 // Where a fit puts the game, in whole output pixels (the window and the framed

@@ -20,11 +20,13 @@ TEST(PicturePlanTest, AScenesOwnPicturesComeFirstThenItsNeighboursEachOnce) {
     for (const kk::PictureId& p : plan.wanted("A")) names.push_back(p.name());
     EXPECT_EQ(names, (std::vector<std::string>{"a.png", "shared.png", "b.png", "c.png"}));
     EXPECT_TRUE(plan.wanted("nowhere").empty());
+    EXPECT_EQ(plan.first(), "A") << "the scene the game opens on";
 
     for (const char* bad :
          {"picture before any scene.png\n", "scene A\nshape round\n", "scene\n"}) {
         EXPECT_FALSE(plan.parse(bad)) << bad;
         EXPECT_TRUE(plan.empty()) << bad;
+        EXPECT_EQ(plan.first(), "") << bad;
     }
 }
 

@@ -1,5 +1,6 @@
 // A window's pictures held within a budget: the wanted ones and the most recently drawn
-// stay, the rest are let go, and a picture let go is drawn again as before.
+// stay, the rest are let go, and a picture let go is drawn again as before. Pictures decoded
+// ahead on the workers, and a frame that is only ready once each picture it shows is.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/sdl_renderer.h"
 
 namespace {
@@ -20,6 +23,24 @@ DrawItem at(const char* name, float x, float size) {
     item.size = {size, size};
     item.toScreen = kk::Affine::translation(x, 0);
     return item;
+}
+
+using kk::sdl::PicturePreloader;
+using State = PicturePreloader::State;
+
+// Until no picture of `names` is still coming (the workers are real threads).
+void settle(PicturePreloader& p, const std::vector<std::string>& names) {
+    for (int i = 0; i < 5000; ++i) {
+        bool coming = false;
+        for (const std::string& n : names) coming = coming || p.state(n) == State::Coming;
+        if (!coming)
+            return;
+        SDL_Delay(1);
+    }
+}
+
+Uint64 farAhead() {
+    return SDL_GetPerformanceCounter() + 60 * SDL_GetPerformanceFrequency();
 }
 
 class PictureHoldTest : public ::testing::Test {
@@ -70,6 +91,59 @@ TEST_F(PictureHoldTest, TheWantedAndTheRecentStayWithinTheBudgetTheRestGo) {
 
     draw({at("red.png", 0, 10)});
     EXPECT_EQ(pixel(5, 95), red) << "a picture let go is made again when drawn";
+}
+
+TEST(PicturePreloaderTest, WorkersDecodeWhatIsAskedTheHurriedFirstAndSayWhatFailed) {
+    kk::setResourceDir(KK_SDL_FIXTURE_DIR);
+    PicturePreloader p({"red.png", "truncated.png"}, 2);
+    settle(p, {"red.png", "truncated.png"});
+    EXPECT_EQ(p.state("red.png"), State::Ready);
+    EXPECT_EQ(p.state("truncated.png"), State::Failed);
+    EXPECT_EQ(p.state("green.png"), State::Unasked);
+
+    p.hurry({"green.png"});
+    settle(p, {"green.png"});
+    EXPECT_EQ(p.state("green.png"), State::Ready) << "a picture hurried is asked for";
+
+    const kk::sdl::DecodedPicture red = p.take("red.png");
+    ASSERT_TRUE(red.surface);
+    EXPECT_EQ(red.surface->format->format, kk::sdl::kPicturePixelFormat)
+        << "laid out as the texture is, so the drawing thread only copies";
+    SDL_FreeSurface(red.surface);
+    EXPECT_EQ(p.state("red.png"), State::Unasked) << "handed over";
+
+    p.want({"box40x40.png"});
+    EXPECT_EQ(p.state("green.png"), State::Unasked) << "what is no longer asked for is let go";
+}
+
+TEST_F(PictureHoldTest, AFrameIsReadyOnceEachPictureItShowsIsAndIsDrawnWhole) {
+    draw({at("red.png", 0, 10)});
+    const Uint32 red = pixel(5, 95);
+    renderer.reset();
+
+    PicturePreloader preloader({}, 2);
+    renderer = std::make_unique<kk::sdl::Renderer>(sdl, &preloader);
+    const std::vector<DrawItem> frame = {at("red.png", 0, 10), at("box40x40.png", 20, 40),
+                                         at("green.png", 500, 10)};
+    // Nothing decoded yet: the pictures on the screen are asked for, and the frame waits.
+    EXPECT_FALSE(renderer->prepare(frame, {100, 100}, farAhead()));
+    EXPECT_EQ(preloader.state("green.png"), State::Unasked) << "off the screen, not needed";
+    settle(preloader, {"red.png", "box40x40.png"});
+
+    // No time left: one step is taken all the same, and the frame is not ready.
+    EXPECT_FALSE(renderer->prepare(frame, {100, 100}, 0));
+    // Drawn anyway, a texture begun is finished first: never half a picture.
+    draw(frame);
+    EXPECT_EQ(pixel(5, 95), red);
+    EXPECT_TRUE(renderer->prepare(frame, {100, 100}, 0));
+
+    // A broken file does not hold a frame up: the drawing shows its box and says why.
+    kk::setWarningsOnStderr(false);
+    preloader.want({"truncated.png"});
+    settle(preloader, {"truncated.png"});
+    EXPECT_TRUE(renderer->prepare({at("truncated.png", 0, 10)}, {100, 100}, farAhead()));
+    kk::setWarningsOnStderr(true);
+    renderer.reset();
 }
 
 }  // namespace
