@@ -532,7 +532,9 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
     // Full screen, asked for at the start or with F11, shows the same game: its shape is
     // fixed here and the display's own shape only adds bars.
     // A display with scaling gives the window its own pixels, and the pictures a denser set.
-    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until its renderer is made: a renderer of another kind than the window makes
+    // the window again, and a shown one would open, vanish and open again.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const Size points = screenShapeWithin(room);
@@ -564,6 +566,7 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
         SDL_Quit();
         return nullptr;
     }
+    SDL_ShowWindow(window);
     return std::make_unique<WindowBackend>(points, window, renderer, invisible);
 }
 

@@ -32,6 +32,8 @@ close() {  # expected status, what stderr says, what runs, arguments
     sleep 0.1
   done
   sleep 1
+  # The window it has now: a busy machine may have seen one it made before its renderer.
+  [ -n "$win" ] && win=$(xdotool search --pid $pid 2>/dev/null | tail -n 1)
   [ -n "$win" ] || echo "$what: no window appeared in 40 s"
   [ -n "$win" ] && python3 "$here/close_window.py" "$win"
   for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
