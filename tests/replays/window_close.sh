@@ -27,13 +27,12 @@ close() {  # expected status, what stderr says, what runs, arguments
   local pid=$! win=""
   # A loaded machine (the sanitizer build, tests side by side) may take a while to show it.
   for _ in $(seq 400); do
-    win=$(xdotool search --pid $pid 2>/dev/null | head -n 1)
+    # Shown only once its renderer is made, so the window found is the one that stays.
+    win=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | head -n 1)
     [ -n "$win" ] && break
     sleep 0.1
   done
   sleep 1
-  # The window it has now: a busy machine may have seen one it made before its renderer.
-  [ -n "$win" ] && win=$(xdotool search --pid $pid 2>/dev/null | tail -n 1)
   [ -n "$win" ] || echo "$what: no window appeared in 40 s"
   [ -n "$win" ] && python3 "$here/close_window.py" "$win"
   for _ in $(seq 300); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
