@@ -131,16 +131,14 @@ public:
             m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
         const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
         if ((!whole || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
-            m_holding = true;
             ++m_framesHeld;
             return false;
         }
         if (m_framesHeld > 0)
             log("pictures: the frame before stayed %d frame(s) while textures were made",
                 m_framesHeld);
-        m_holding = false;
         m_framesHeld = 0;
-        m_shown = m_latest;
+        m_shown.swap(m_latest);  // the frame presented next is copied into m_latest anew
         drawFrame(m_shown);
         return true;
     }
@@ -271,13 +269,11 @@ private:
     // The frame on the screen, drawn again when the window system has lost it or the
     // window changed size, and the fit it was drawn with.
     std::vector<DrawItem> m_shown;
-    // The frame last presented, which waits for its textures while m_holding.
+    // The frame last presented, which waits for its textures while frames are held.
     std::vector<DrawItem> m_latest;
     Uint32 m_drawnAt = 0;  // SDL's ticks when a frame was last drawn
-    bool m_holding = false;
     int m_framesHeld = 0;
     Uint64 m_frameBegan = SDL_GetPerformanceCounter();  // once input was handed over
-    double m_interval = 1.0 / 60;
     Viewport m_touchFit = Viewport::fit(m_points, windowSize());
 };
 
@@ -425,7 +421,6 @@ void WindowBackend::warmUpBefore(Uint64 deadline) {
 void WindowBackend::waitForNextFrame(double interval) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
-    m_interval = interval;
     Uint64 now = SDL_GetPerformanceCounter();
     // Frames are due on a fixed schedule; after a long stall (a drag of the window, a
     // stop) the schedule starts again from now rather than racing to catch up.
@@ -485,13 +480,12 @@ void WindowBackend::restUntilNextFrame(double interval) {
     // is due on screen, and input ends the rest early.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
-    m_interval = interval;
     Uint64 now = SDL_GetPerformanceCounter();
     if (m_nextFrame == 0 || now > m_nextFrame + step)
         m_nextFrame = now;
     m_nextFrame += step;
     // A frame held for its pictures is due all the same, though the game draws nothing new.
-    if (m_holding)
+    if (m_framesHeld > 0)
         showLatest(SDL_GetPerformanceCounter());
     warmUpBefore(m_nextFrame);
     now = SDL_GetPerformanceCounter();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,16 @@ protected:
         d.reset();
         d.setAudioOverride(nullptr);
         d.setBackend(nullptr);
+    }
+
+    // The test started again on a screen of `size`.
+    void onScreen(kk::Size size) {
+        backend = kk::HeadlessBackend(size);
+        SetUp();
+    }
+    static std::string sizeName(kk::Size s) {
+        return std::to_string(static_cast<int>(s.width)) + "x" +
+               std::to_string(static_cast<int>(s.height));
     }
 
     static kk::Director& director() { return kk::Director::instance(); }
@@ -103,6 +114,27 @@ protected:
             move(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
         }
         up(x1, y1);
+    }
+    // A child stirring: `rounds` circles of `rx` by `ry` around (cx, cy), 36 moves a round,
+    // the finger down from the circle's right-hand point to the end.
+    void stir(float cx, float cy, float rx, float ry, int rounds) {
+        down(cx + rx, cy);
+        for (int k = 1; k <= rounds * 36; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 18;
+            move(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        }
+        up(cx + rx, cy);
+    }
+    // Watched every quarter of a second for `span` seconds: the longest that `shows` was
+    // false.
+    float longestWithout(const std::function<bool()>& shows, float span = 10) {
+        float gone = 0, longest = 0;
+        for (int k = 0; k < static_cast<int>(span * 4); ++k) {
+            seconds(0.25f);
+            gone = shows() ? 0 : gone + 0.25f;
+            longest = std::max(longest, gone);
+        }
+        return longest;
     }
 
     // Effects played so far: all of them, or those of one file.

@@ -20,13 +20,8 @@ const kk::Size kSizes[] = {{1024, 768}, {1280, 720}, {1560, 720}};
 
 class ChildTest : public BurgerTest {
 protected:
-    void TearDown() override {
-        BurgerTest::TearDown();
-        backend = kk::HeadlessBackend(kk::Size(1024, 768));
-    }
     void startAt(kk::Size size, const char* scene) {
-        backend = kk::HeadlessBackend(size);
-        BurgerTest::SetUp();
+        onScreen(size);
         start(scene);
     }
     kk::Ref<kk::Sprite> hand() const {
@@ -64,11 +59,6 @@ protected:
 
     float longestWait = 0;
 };
-
-std::string sizeName(kk::Size s) {
-    return std::to_string(static_cast<int>(s.width)) + "x" +
-           std::to_string(static_cast<int>(s.height));
-}
 
 // Board: the onion, the knife, five taps; the tomato the same; next (15). Assembly: nine
 // drags and next (10). The conclusion's next (1). Every gesture does its step, and the hand

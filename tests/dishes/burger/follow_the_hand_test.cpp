@@ -155,7 +155,6 @@ TEST_F(FollowTheHandTest, EveryStepCompletesAtBothSizes) {
             EXPECT_EQ(runningName(), "Phase2_Burger_View2");
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace

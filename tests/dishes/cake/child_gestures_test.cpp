@@ -125,7 +125,6 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
             EXPECT_TRUE(row.then(*batter));
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 // Between steps and after a miss, the hand is never gone for 5 s.
@@ -145,12 +144,9 @@ TEST_F(CakeChildTest, TheHandIsNeverGoneForFiveSeconds) {
         freshBatter();
         reach(m.stage - 1);
         drag(m.from.x, m.from.y, m.to.x, m.to.y);
-        float gone = 0;
-        for (int k = 0; k < 40; ++k) {
-            seconds(0.25f);
-            gone = handOnScreen(hand()) || handOnScreen(*batter->hint_hand) ? 0 : gone + 0.25f;
-            EXPECT_LT(gone, 5);
-        }
+        EXPECT_LT(longestWithout(
+                      [this] { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }),
+                  5);
     }
 }
 
@@ -167,13 +163,8 @@ TEST_F(CakeChildTest, MixingByTheFingertipAndByStirring) {
         const kk::Vec2 tip = fingertipOf(*mixing->hand);
         tap(tip.x, tip.y);
         EXPECT_EQ(mixing->mix_count, 1);
-        down(589, 249);
         // Six rounds of a small stir, about 2500 units.
-        for (int k = 1; k <= 6 * 36; ++k) {
-            const float a = k * 3.14159265f / 18;
-            move(509 + 80 * std::cos(a), 249 + 50 * std::sin(a));
-        }
-        up(589, 249);
+        stir(509, 249, 80, 50, 6);
         EXPECT_GE(mixing->mix_count, 20);
         ASSERT_EQ(mixing->next_button->opacity(), 255);
         tap(509, 249);  // one more: the hand leaves the next button
@@ -183,7 +174,6 @@ TEST_F(CakeChildTest, MixingByTheFingertipAndByStirring) {
         frames(1);
         EXPECT_EQ(runningName(), "Phase3_Cacke_View");
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace

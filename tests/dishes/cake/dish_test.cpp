@@ -165,7 +165,6 @@ TEST_F(CakeDishTest, PlainGesturesFromThePartsGeometryDoEveryStep) {
         EXPECT_EQ(cacke_tag, 5);
         EXPECT_EQ(lockscene, 5);
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace

@@ -173,7 +173,6 @@ TEST_F(CakeEggsTest, AnEggKnockedAnywhereOnTheRimCracks) {
             }
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 // Opening an egg: its shell splits and fades, its content slides into the bowl.

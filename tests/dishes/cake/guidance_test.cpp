@@ -13,21 +13,7 @@ namespace {
 
 using hand_test::kScreens;
 
-class CakeGuidanceTest : public hand_test::HandReader {
-protected:
-    void onScreen(kk::Size size) {
-        backend = kk::HeadlessBackend(size);
-        HandReader::SetUp();
-    }
-    void TearDown() override {
-        HandReader::TearDown();
-        backend = kk::HeadlessBackend(kk::Size(1024, 768));
-    }
-    static std::string sizeName(kk::Size s) {
-        return std::to_string(static_cast<int>(s.width)) + "x" +
-               std::to_string(static_cast<int>(s.height));
-    }
-};
+using CakeGuidanceTest = hand_test::HandReader;
 
 // Oven (door, on, off, door, next), the kitchen's cake, the shape, the decoration and the
 // finished cake's next: one gesture each, and never more than 5 s without a hand.

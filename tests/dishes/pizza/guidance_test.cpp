@@ -14,21 +14,7 @@ namespace {
 
 using hand_test::kScreens;
 
-class GuidanceTest : public hand_test::HandReader {
-protected:
-    void onScreen(kk::Size size) {
-        backend = kk::HeadlessBackend(size);
-        HandReader::SetUp();
-    }
-    void TearDown() override {
-        HandReader::TearDown();
-        backend = kk::HeadlessBackend(kk::Size(1024, 768));
-    }
-    static std::string sizeName(kk::Size s) {
-        return std::to_string(static_cast<int>(s.width)) + "x" +
-               std::to_string(static_cast<int>(s.height));
-    }
-};
+using GuidanceTest = hand_test::HandReader;
 
 // Every step shows its hand within 5 s of the last touch, and doing what it shows always
 // works: one gesture per step, from the dough to the dish selection.

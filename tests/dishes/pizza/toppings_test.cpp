@@ -273,7 +273,6 @@ TEST_F(ToppingsTest, DragsEndingWhereTheHandPointsLand) {
             EXPECT_EQ(view->next_button->opacity(), 255);
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 TEST_F(ToppingsTest, KetchupSplashesLandOnTheirTwoPlaces) {

@@ -107,7 +107,6 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
             }
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 // After a miss at any step, a hand shows at once and again within 5 s of hiding.
@@ -129,12 +128,7 @@ TEST_F(ChildGesturesTest, AfterAMissTheHandIsBack) {
         drag(m.x0, m.y0, m.x1, m.y1);
         EXPECT_TRUE(someHandShows());
         // However the hand comes and goes, it is never gone for 5 s.
-        float gone = 0;
-        for (int k = 0; k < 40; ++k) {
-            seconds(0.25f);
-            gone = someHandShows() ? 0 : gone + 0.25f;
-            EXPECT_LT(gone, 5);
-        }
+        EXPECT_LT(longestWithout([this] { return someHandShows(); }), 5);
     }
 }
 
@@ -150,12 +144,7 @@ TEST_F(ChildGesturesTest, AStirringDragMixes) {
         tap(505, 307);
         EXPECT_EQ(mixing->mix_count, 1);
         // Five rounds of a 90-unit circle: about 2800 units of stirring.
-        down(595, 307);
-        for (int k = 1; k <= 5 * 36; ++k) {
-            const float a = k * 3.14159265f / 18;
-            move(505 + 90 * std::cos(a), 307 + 90 * std::sin(a));
-        }
-        up(595, 307);
+        stir(505, 307, 90, 90, 5);
         EXPECT_GE(mixing->mix_count, 20);
         EXPECT_EQ(mixing->next_button->opacity(), 255);
         const kk::Vec2 tip = fingertipOf(*mixing->hub->panel_hand);
@@ -163,7 +152,6 @@ TEST_F(ChildGesturesTest, AStirringDragMixes) {
         frames(1);
         EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View");
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace

@@ -168,7 +168,6 @@ TEST_F(PlainGesturesTest, EveryStepCompletesAtBothSizes) {
             ASSERT_TRUE(step.done());
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace

@@ -142,7 +142,6 @@ TEST_F(GesturesTest, TheWholeDishFollowingTheHand) {
             EXPECT_EQ(lockscene, 4);
         }
     }
-    backend = kk::HeadlessBackend(kk::Size(1024, 768));
 }
 
 }  // namespace
