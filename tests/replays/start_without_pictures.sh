@@ -3,6 +3,7 @@
 # well as headless. With no window system there is no message box to wait for; with one (a
 # virtual X display, when Xvfb is installed) and no terminal on standard error, as from the
 # desktop's menu, a box titled Kids Kitchen says it until it is closed.
+# A loaded machine may take seconds to show the box: it is waited for up to 30 s.
 #   start_without_pictures.sh GAME
 set -u
 game=$1
@@ -31,7 +32,7 @@ export DISPLAY=:$(cat "$work/display")
 "$game" --resources "$work/none" 2>"$work/err" >/dev/null </dev/null &
 pid=$!
 box=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   box=$(xwininfo -root -tree 2>/dev/null | awk '/"Kids Kitchen"/ {print $1; exit}')
   [ -n "$box" ] && break
   kill -0 $pid 2>/dev/null || break
