@@ -9,9 +9,10 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "engine/node.h"
 
-class Phase5_Salmon_Tikki_View3 : public Screen<Phase5_Salmon_Tikki_View3> {
+class Phase5_Salmon_Tikki_View3 : public Screen<Phase5_Salmon_Tikki_View3>, public StepProgress {
 public:
     bool init() override;
+    bool stepHasProgress() const override { return plate_emptied; }
 
     // Slides the onion pieces off the plate; called when the plate reaches the bowl.
     void phase5_Onion_action();
