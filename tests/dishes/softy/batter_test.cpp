@@ -189,5 +189,16 @@ TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
     EXPECT_EQ(now->flour_in_bowl->opacity(), 0);
 }
 
+// The settings the child laid out stay out while unused; the first touch on the counter
+// gathers them and does its own work too: the flour pours.
+TEST_F(BatterTest, LaidOutSettingsStayUntilATouchThatAlsoPours) {
+    tap(81, 606);
+    seconds(10);
+    ASSERT_TRUE(batter->panel->is_panel_open);
+    drag(722, 425, 563, 539);
+    EXPECT_TRUE(batter->panel->is_panel_closed);
+    EXPECT_TRUE(batter->flour_poured);
+}
+
 }  // namespace
 }  // namespace softy_test
