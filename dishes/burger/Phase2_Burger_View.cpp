@@ -134,12 +134,12 @@ bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
         if (auto next = makeScreen("Phase2_Burger_View1"))
             changeScene(next);
     }
-    const bool onion = hit(onion_1, touch) ||
-                       ((reach(onion_1, touch) || reach(onion_bowl_back, touch)) &&
-                        !onTomatoBowl(touch));
-    const bool tomato = hit(tomato_1, touch) ||
-                        ((reach(tomato_2, touch) || reach(tomato_bowl_back, touch)) &&
-                         !onOnionBowl(touch));
+    const bool onion =
+        hit(onion_1, touch) ||
+        ((reach(onion_1, touch) || reach(onion_bowl_back, touch)) && !onTomatoBowl(touch));
+    const bool tomato =
+        hit(tomato_1, touch) ||
+        ((reach(tomato_2, touch) || reach(tomato_bowl_back, touch)) && !onOnionBowl(touch));
     if (onion && !onion_taken) {
         tap_sound();
         parkHand(*hand, kParked);

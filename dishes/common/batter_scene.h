@@ -85,9 +85,7 @@ public:
     using Ingredient = PourIngredient<View>;
 
     // From the first pour on, the bowl holds what the kitchen's tool would throw away.
-    bool stepHasProgress() const override {
-        return view().*table().ingredients[0]->parts.poured;
-    }
+    bool stepHasProgress() const override { return view().*table().ingredients[0]->parts.poured; }
 
     BatterScene() : BatterEggs(View::eggLayout()) {}
 

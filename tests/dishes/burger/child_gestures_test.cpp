@@ -62,8 +62,8 @@ protected:
 
 // Board: the onion, the knife, five taps, each of the last four after a short drag that
 // brings the knife from where it chopped to the line; the tomato the same; next (23).
-// Assembly: nine drags and next (10). The conclusion's next (1). Every gesture does its step, and the hand
-// is never away 5 s.
+// Assembly: nine drags and next (10). The conclusion's next (1). Every gesture does its
+// step, and the hand is never away 5 s.
 TEST_F(ChildTest, FollowingTheHandFinishesTheBurger) {
     const kk::Vec2 offsets[] = {{0, 0}, {15, -10}, {-12, 14}, {0, -18}, {18, 18}, {-18, -6}};
     for (const kk::Size& size : kSizes) {

@@ -156,8 +156,8 @@ TEST_F(StepProgressTest, AStepWithProgressIsNotBuiltAgainFromTheShelf) {
         int* step;
         int at;
         kk::Vec2 tool;
-        std::function<void()> progress;  // null: there is progress at once
-        std::function<bool(kk::Node&)> kept;             // what the progress left
+        std::function<void()> progress;       // null: there is progress at once
+        std::function<bool(kk::Node&)> kept;  // what the progress left
     };
     // clang-format off
     const Row rows[] = {
