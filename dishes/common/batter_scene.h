@@ -15,6 +15,7 @@
 #include "dishes/common/batter_eggs.h"
 #include "dishes/common/batter_hint.h"
 #include "dishes/common/batter_pour.h"
+#include "dishes/common/kitchen_hub.h"
 #include "engine/node.h"
 
 template <class View>
@@ -79,9 +80,12 @@ struct BatterTable {
 };
 
 template <class View>
-class BatterScene : public SceneLayer, public BatterEggs {
+class BatterScene : public SceneLayer, public BatterEggs, public StepProgress {
 public:
     using Ingredient = PourIngredient<View>;
+
+    // From the first pour on, the bowl holds what the kitchen's tool would throw away.
+    bool stepHasProgress() const override { return view().*table().ingredients[0]->parts.poured; }
 
     BatterScene() : BatterEggs(View::eggLayout()) {}
 

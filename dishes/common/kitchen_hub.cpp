@@ -70,9 +70,15 @@ void KitchenHub::addCounter(const CounterShow& show) {
         *show.flag = 0;
 }
 
+bool KitchenHub::stepKept() const {
+    const auto* step = dynamic_cast<const StepProgress*>(parent());
+    return step && step->stepHasProgress();
+}
+
 bool KitchenHub::onTouchBegan(const kk::Touch& touch) {
     const HubRow& row = *m_row;
-    for (int t = 0; t < row.toolCount; ++t) {
+    const int toolCount = stepKept() ? 0 : row.toolCount;
+    for (int t = 0; t < toolCount; ++t) {
         const HubTool& tool = row.tools[t];
         const auto& icon = tools[tool.step];
         const bool touched = row.fingerMargin ? reach(icon, touch) : hit(icon, touch);

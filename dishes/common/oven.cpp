@@ -158,13 +158,22 @@ bool OvenScene::pointAtStep(bool showEachRound) {
             pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
             return true;
         case Step::SwitchOn:
-        case Step::SwitchOff:
             pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
             return true;
+        case Step::SwitchOff: pulseAtBakedSwitch(); return true;
         case Step::Next: pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true); return true;
         case Step::Wait: break;
     }
     return false;
+}
+
+void OvenScene::pointAtBakedSwitch() {
+    if (!oven_switched_off)
+        pulseAtBakedSwitch();
+}
+
+void OvenScene::pulseAtBakedSwitch() {
+    pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, true);
 }
 
 bool OvenScene::showStepHint() {

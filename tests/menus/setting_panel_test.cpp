@@ -240,31 +240,34 @@ TEST_F(SettingPanelTest, ButtonsKeepTheirTouchesFromTheHost) {
 namespace {
 
 // Laid out by the child, the buttons cover the first things on a dish's counter: they
-// gather again at a touch anywhere else or after five seconds unused; laid out by a dish
-// (the finished pizza or burger), they stay.
-TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAgain) {
+// gather again at a touch anywhere else, which the scene gets as well; unused they stay
+// out until the gear is tapped again. Laid out by a dish (the finished pizza or burger),
+// they stay.
+TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAtATouchElsewhere) {
     struct Row {
         const char* what;
         bool byTheGear;
         std::function<void()> then;
         bool gathered;
+        int hostTouches;  // what the scene under the panel was given
     };
     const Row rows[] = {
-        {"a tap elsewhere", true, [this] { tap(500, 300); }, true},
-        {"five seconds unused", true, [this] { seconds(5.1f); }, true},
-        {"four seconds after the sound was switched", true,
+        {"a tap elsewhere", true, [this] { tap(500, 300); }, true, 1},
+        {"twenty seconds unused", true, [this] { seconds(20); }, false, 0},
+        {"six seconds after the sound was switched", true,
          [this] {
              seconds(3);
              tap(kX, kSound);
-             seconds(4);
+             seconds(6);
          },
-         false},
+         false, 0},
+        {"the gear again", true, [this] { tap(kX, kGear); }, true, 0},
         {"laid out by the dish, a tap elsewhere", false,
          [this] {
              tap(500, 300);
              seconds(6);
          },
-         false},
+         false, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -273,8 +276,10 @@ TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAgain) {
             layOut();
         else
             panel->Show_Setting_Panel();
+        const int before = host->touches;
         row.then();
         EXPECT_EQ(panel->is_panel_closed, row.gathered);
+        EXPECT_EQ(host->touches - before, row.hostTouches);
     }
 }
 

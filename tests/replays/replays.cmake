@@ -57,10 +57,11 @@ set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
 # From the cake's batter, the aiming monkey gets through the eggs and the mixing to the
-# oven within 2000 events (in five seeds of six); the random one does in none.
+# oven within 2000 events (in five seeds of six); the random one does in one of the six
+# (seed 2), now that a stray tap on the kitchen's bowl no longer empties the batter.
 add_test(NAME monkey.aims_further
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
-                 Phase3_Cacke_View1 2000 2 Phase3_Cacke_View2 Phase3_Cacke_View3)
+                 Phase3_Cacke_View1 2000 1 Phase3_Cacke_View2 Phase3_Cacke_View3)
 
 # From a fresh start the aiming monkey finishes dishes: within 3000 events it makes the
 # softy, puts every topping on the pizza, bakes it, and plays the burger the pizza opens

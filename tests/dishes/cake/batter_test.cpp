@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "app/scene_layer.h"
+#include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/cake/cake_fixture.h"
 
@@ -194,8 +196,9 @@ TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHandWhileTheFingerIs
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }
 
-// The kitchen's bowl stays live under the batter: a tap there starts the step afresh.
-TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
+// The kitchen's bowl stays live under the batter: before anything is poured a tap there
+// starts the step afresh; once the flour is in, it leaves the batter as it is.
+TEST_F(CakeBatterTest, EmbeddedKitchenRestartsOnlyAnEmptyBatter) {
     for (int stage : {0, 2, 5}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         freshBatter();
@@ -205,6 +208,11 @@ TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
         frames(1);
         auto now = running<View1>();
         ASSERT_TRUE(now);
+        if (stage > 0) {
+            EXPECT_EQ(now, old);
+            EXPECT_TRUE(now->flour_poured);
+            continue;
+        }
         EXPECT_NE(now, old);
         EXPECT_FALSE(now->flour_poured);
         EXPECT_EQ(now->egg_index, 1);
@@ -264,10 +272,10 @@ TEST_F(CakeBatterTest, CallbacksNeverReachAnotherBattersHand) {
     EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
 }
 
-// The scene that the kitchen's bowl replaces this one by gets no call from the old one.
+// A batter that replaces this one while it pours gets no call from the old one.
 TEST_F(CakeBatterTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
     drag(kFlourHome.x, kFlourHome.y, 457, 516);
-    tap(302, 707);
+    changeScene(makeScreen("Phase3_Cacke_View1"));
     frames(1);
     auto now = running<View1>();
     ASSERT_TRUE(now);

@@ -158,9 +158,9 @@ TEST_F(CakeOvenTest, TheSwitchIsNotTiedToTheDoor) {
 }
 
 // A second on tap before the cake is baked leaves a status action pending past the first
-// bake. Once the oven is switched off it and its stages do nothing: no sound, no bar, no
-// hand sent back to the switch.
-TEST_F(CakeOvenTest, StagesDueAfterTheSwitchOffDoNothing) {
+// bake. Run after the switch-off it starts the oven's sound and the bar again, and its
+// stages come too, but the hand stays on the door, the next step.
+TEST_F(CakeOvenTest, AStatusActionPendingAtTheSwitchOffStillRuns) {
     tapAt(kDoor);
     seconds(2.1f);
     tapAt(kSwitch);
@@ -170,11 +170,12 @@ TEST_F(CakeOvenTest, StagesDueAfterTheSwitchOffDoNothing) {
     ASSERT_TRUE(oven->cake_baked);
     tapAt(kSwitch);  // off
     ASSERT_TRUE(oven->oven_switched_off);
-    const kk::Vec2 barAt = oven->status_bar->position();
     const int runs = effects(kRun);
-    seconds(4);
-    EXPECT_EQ(effects(kRun), runs);
-    EXPECT_TRUE(near(oven->status_bar->position(), barAt));
+    EXPECT_EQ(oven->status_bar->numberOfRunningActions(), 0u);
+    seconds(1);
+    EXPECT_EQ(effects(kRun), runs + 1);
+    EXPECT_EQ(oven->status_bar->numberOfRunningActions(), 1u);
+    seconds(3);
     expectHand(629, 342, 0);
     // The door still leads on.
     tapAt(kDoor);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "app/scene_layer.h"
+#include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
@@ -120,9 +122,9 @@ TEST_F(BatterTest, HandFollowsTheBatterToTheNextButton) {
     }
 }
 
-// The embedded hub keeps its mixing tool live: a tap there builds a new batter scene.
-TEST_F(BatterTest, EmbeddedHubRestartsTheBatter) {
-    reach(2);
+// The embedded hub keeps its mixing tool live: before anything is poured a tap there
+// builds a new batter scene.
+TEST_F(BatterTest, EmbeddedHubRestartsAnEmptyBatter) {
     auto old = batter;
     tap(302, 707);
     frames(1);
@@ -174,10 +176,10 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
     EXPECT_EQ(other->next_button->opacity(), 0);
 }
 
-// The scene that the hub's tool replaces this one by gets no call from the old one.
+// A batter that replaces this one while it pours gets no call from the old one.
 TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
     drag(722, 425, 563, 539);
-    tap(302, 707);
+    changeScene(makeScreen("Phase_4_Softy_Cup_View3"));
     frames(1);
     auto now = runningBatter();
     ASSERT_TRUE(now);
@@ -187,6 +189,17 @@ TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
     EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(717, 531)));
     EXPECT_FALSE(now->suger_ready);
     EXPECT_EQ(now->flour_in_bowl->opacity(), 0);
+}
+
+// The settings the child laid out stay out while unused; the first touch on the counter
+// gathers them and does its own work too: the flour pours.
+TEST_F(BatterTest, LaidOutSettingsStayUntilATouchThatAlsoPours) {
+    tap(81, 606);
+    seconds(10);
+    ASSERT_TRUE(batter->panel->is_panel_open);
+    drag(722, 425, 563, 539);
+    EXPECT_TRUE(batter->panel->is_panel_closed);
+    EXPECT_TRUE(batter->flour_poured);
 }
 
 }  // namespace
