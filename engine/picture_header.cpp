@@ -45,6 +45,19 @@ PictureHeader readPictureHeader(const unsigned char* bytes, size_t size) {
     return h;
 }
 
+std::string pngChunksProblem(const unsigned char* bytes, size_t size) {
+    size_t at = 8;  // past the signature
+    while (size >= at + 8) {
+        const size_t length = bigEndian(bytes + at);
+        if (length > size - at - 8 || size - at - 8 - length < 4)
+            return "is cut short (a chunk says it holds more than the file does)";
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
+            return "";
+        at += 12 + length;
+    }
+    return "is cut short (it has no end)";
+}
+
 std::string notAPngPicture(const PictureHeader& header) {
     switch (header.kind) {
         case PictureKind::Png: return "is cut short or broken in its header, not a PNG picture";

@@ -21,6 +21,11 @@ struct PictureHeader {
 // Reads what `size` bytes from the start of a file say (the header needs 24).
 PictureHeader readPictureHeader(const unsigned char* bytes, size_t size);
 
+// Whether a whole PNG file's chunks each fit in it, up to its end chunk: "" when they do,
+// else why not. A chunk that claims more than the file holds would have the decoder read
+// gigabytes of nothing.
+std::string pngChunksProblem(const unsigned char* bytes, size_t size);
+
 // A picture file's header, or why there is none to read.
 struct PictureFile {
     bool there = false;    // something of that name is in the folder

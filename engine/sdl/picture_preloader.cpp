@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +13,53 @@
 #include "engine/resources.h"
 
 namespace kk::sdl {
+
+namespace {
+// The decoder reads a picture from memory through these. Past the end it reads zeros: the
+// decoder's reader takes a short read for a whole one and would go on reading what was in
+// its buffer before, a cut file's last chunk over and over, for ever; zeros are no chunk,
+// and end it.
+struct Bytes {
+    const unsigned char* data;
+    size_t size, at;
+};
+Bytes& bytesOf(SDL_RWops* rw) {
+    return *static_cast<Bytes*>(rw->hidden.unknown.data1);
+}
+Sint64 bytesSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(bytesOf(rw).size);
+}
+Sint64 bytesSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    Bytes& b = bytesOf(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.at)
+                                                : static_cast<Sint64>(b.size);
+    const Sint64 to = base + offset;
+    if (to < 0 || to > static_cast<Sint64>(b.size))
+        return SDL_SetError("a seek outside the picture");
+    b.at = static_cast<size_t>(to);
+    return to;
+}
+size_t bytesReadOrZeros(SDL_RWops* rw, void* out, size_t size, size_t count) {
+    Bytes& b = bytesOf(rw);
+    if (size == 0 || count > SIZE_MAX / size)
+        return 0;
+    const size_t want = size * count;
+    const size_t have = std::min(want, b.size - b.at);
+    if (have > 0)
+        std::memcpy(out, b.data + b.at, have);
+    std::memset(static_cast<unsigned char*>(out) + have, 0, want - have);
+    b.at += have;
+    return have / size;
+}
+size_t bytesNoWrite(SDL_RWops*, const void*, size_t, size_t) {
+    return 0;
+}
+int bytesClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+}  // namespace
 
 DecodedPicture decodePictureData(const unsigned char* data, size_t size, int maxWidth,
                                  int maxHeight) {
@@ -25,11 +74,26 @@ DecodedPicture decodePictureData(const unsigned char* data, size_t size, int max
                     ", larger than it may be";
         return d;
     }
+    const std::string cut = pngChunksProblem(data, size);
+    if (!cut.empty()) {
+        d.problem = cut;
+        return d;
+    }
     // Decoded as what it is, whatever its name says.
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw)
+    Bytes source{data, size, 0};
+    SDL_RWops* rw = SDL_AllocRW();
+    SDL_Surface* loaded = nullptr;
+    if (rw) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->size = bytesSize;
+        rw->seek = bytesSeek;
+        rw->read = bytesReadOrZeros;
+        rw->write = bytesNoWrite;
+        rw->close = bytesClose;
+        rw->hidden.unknown.data1 = &source;
+        loaded = IMG_LoadPNG_RW(rw);
         SDL_RWclose(rw);
+    }
     if (!loaded) {
         d.problem = std::string("cannot be decoded (") + IMG_GetError() + ")";
         return d;
@@ -72,9 +136,10 @@ DecodedPicture decodePicture(const std::string& path, int maxWidth, int maxHeigh
         in.seekg(0, std::ios::end);
         const std::streamoff size = in.tellg();
         in.seekg(0);
-        // A compressed picture is far smaller than its pixels; a file larger than the
-        // pixels it may have is not one of ours.
-        const std::streamoff most = static_cast<std::streamoff>(maxWidth) * maxHeight * 4 + 4096;
+        // A compressed picture is smaller than its pixels; a file far larger than the
+        // pixels it may have (a megabyte left for what else it holds) is not one of ours.
+        const std::streamoff most =
+            static_cast<std::streamoff>(maxWidth) * maxHeight * 8 + (std::streamoff{1} << 20);
         if (size > most) {
             d.problem = "is " + std::to_string(size) + " bytes, more than a picture of it may be";
             return d;
