@@ -3,63 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/picture_density.h"
 #include "engine/picture_header.h"
 #include "engine/resources.h"
+#include "engine/sdl/png_file.h"
 
 namespace kk::sdl {
-
-namespace {
-// The decoder reads a picture from memory through these. Past the end it reads zeros: the
-// decoder's reader takes a short read for a whole one and would go on reading what was in
-// its buffer before, a cut file's last chunk over and over, for ever; zeros are no chunk,
-// and end it.
-struct Bytes {
-    const unsigned char* data;
-    size_t size, at;
-};
-Bytes& bytesOf(SDL_RWops* rw) {
-    return *static_cast<Bytes*>(rw->hidden.unknown.data1);
-}
-Sint64 bytesSize(SDL_RWops* rw) {
-    return static_cast<Sint64>(bytesOf(rw).size);
-}
-Sint64 bytesSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    Bytes& b = bytesOf(rw);
-    const Sint64 base = whence == RW_SEEK_SET   ? 0
-                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.at)
-                                                : static_cast<Sint64>(b.size);
-    const Sint64 to = base + offset;
-    if (to < 0 || to > static_cast<Sint64>(b.size))
-        return SDL_SetError("a seek outside the picture");
-    b.at = static_cast<size_t>(to);
-    return to;
-}
-size_t bytesReadOrZeros(SDL_RWops* rw, void* out, size_t size, size_t count) {
-    Bytes& b = bytesOf(rw);
-    if (size == 0 || count > SIZE_MAX / size)
-        return 0;
-    const size_t want = size * count;
-    const size_t have = std::min(want, b.size - b.at);
-    if (have > 0)
-        std::memcpy(out, b.data + b.at, have);
-    std::memset(static_cast<unsigned char*>(out) + have, 0, want - have);
-    b.at += have;
-    return have / size;
-}
-size_t bytesNoWrite(SDL_RWops*, const void*, size_t, size_t) {
-    return 0;
-}
-int bytesClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-}  // namespace
 
 DecodedPicture decodePictureData(const unsigned char* data, size_t size, int maxWidth,
                                  int maxHeight) {
@@ -80,20 +32,7 @@ DecodedPicture decodePictureData(const unsigned char* data, size_t size, int max
         return d;
     }
     // Decoded as what it is, whatever its name says.
-    Bytes source{data, size, 0};
-    SDL_RWops* rw = SDL_AllocRW();
-    SDL_Surface* loaded = nullptr;
-    if (rw) {
-        rw->type = SDL_RWOPS_UNKNOWN;
-        rw->size = bytesSize;
-        rw->seek = bytesSeek;
-        rw->read = bytesReadOrZeros;
-        rw->write = bytesNoWrite;
-        rw->close = bytesClose;
-        rw->hidden.unknown.data1 = &source;
-        loaded = IMG_LoadPNG_RW(rw);
-        SDL_RWclose(rw);
-    }
+    SDL_Surface* loaded = loadPng(data, size);
     if (!loaded) {
         d.problem = std::string("cannot be decoded (") + IMG_GetError() + ")";
         return d;
