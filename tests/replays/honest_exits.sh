@@ -42,11 +42,11 @@ CASES
 
 # A run that fails says how in its trace's last line, with the reason it gave.
 printf 'expect scene Level_Screen\n' > "$work/fails.replay"
-"$game" --headless --replay "$work/fails.replay" --trace "$work/trace" >/dev/null 2>&1
+"$game" --headless --replay "$work/fails.replay" --trace "$work/failed_trace" >/dev/null 2>&1
 got=$?
-[ $got -eq 1 ] && tail -n 1 "$work/trace" |
+[ $got -eq 1 ] && tail -n 1 "$work/failed_trace" |
   grep -q '"ev":"exit","how":"failed","why":"[^"]*fails.replay:1: expected scene Level_Screen, got Home_Screen"}' ||
-  { echo "a failed run: exit $got, the trace ends: $(tail -n 1 "$work/trace")"; status=1; }
+  { echo "a failed run: exit $got, the trace ends: $(tail -n 1 "$work/failed_trace")"; status=1; }
 
 # A windowed run where a window can open (SDL's offscreen driver stands in for a display).
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}

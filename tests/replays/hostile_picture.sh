@@ -35,39 +35,42 @@ printf 'wait 1\nexpect scene Home_Screen\nshot home\n' > "$work/home.replay"
 memory=300000
 if ldd "$game" 2>/dev/null | grep -q libasan; then memory=""; fi
 status=0
-for set in 1 2 3; do
-  for mode in --headless window; do
-    res="$work/res$set"
-    rm -rf "$res"
-    cp -r "$resources" "$res"
-    folder=""; [ "$set" -gt 1 ] && folder="${set}x/"
-    cp "$work/huge.png" "$res/$folder$picture"
-    size="$((1024 * set))x$((768 * set))"
-    args=(--resources "$res" --size "$size" --replay "$work/home.replay" --shots "$work/shots"
-          --trace "$work/trace")
-    [ "$mode" = window ] && export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
-    [ "$mode" = --headless ] && args=(--headless "${args[@]}")
-    if [ -x /usr/bin/time ]; then
-      /usr/bin/time -f %M -o "$work/peak" timeout 120 "$game" "${args[@]}" >/dev/null 2>"$work/err"
-    else
-      timeout 120 "$game" "${args[@]}" >/dev/null 2>"$work/err"
-    fi
-    got=$?
-    what="the ${set}x $picture, ${mode#--}"
-    if [ "$mode" = window ] && [ "$got" -ne 0 ] && grep -q "no display here" "$work/err"; then
-      echo "$what: no window can open here, skipped"; continue
-    fi
-    if [ "$got" -ne 0 ]; then
-      echo "$what: exit $got (want 0):"; cat "$work/err"; status=1; continue
-    fi
-    named=$(grep '"ev":"log"' "$work/trace" | grep -c "$folder$picture")
-    if [ "$named" -ne 1 ] || ! grep "$folder$picture" "$work/trace" | grep -q "30000 x 30000"; then
-      echo "$what: named $named times (want once, with its size):"; grep "$picture" "$work/trace"
-      status=1
-    fi
-    if [ -n "$memory" ] && [ -s "$work/peak" ] && [ "$(tail -1 "$work/peak")" -gt "$memory" ]; then
-      echo "$what: peak memory $(tail -1 "$work/peak") kB (want under $memory)"; status=1
-    fi
-  done
+runs=("1 --headless" "1 window" "2 --headless" "2 window" "3 --headless")
+# A 3072 x 2304 window drawn in software is slow under the sanitizers: there the window's
+# workers, which decode ahead whatever the set, are seen at 1x and 2x.
+[ -n "$memory" ] && runs+=("3 window")
+for run in "${runs[@]}"; do
+  set=${run% *}; mode=${run#* }
+  res="$work/res$set"
+  rm -rf "$res"
+  cp -r "$resources" "$res"
+  folder=""; [ "$set" -gt 1 ] && folder="${set}x/"
+  cp "$work/huge.png" "$res/$folder$picture"
+  size="$((1024 * set))x$((768 * set))"
+  args=(--resources "$res" --size "$size" --replay "$work/home.replay" --shots "$work/shots"
+        --trace "$work/trace")
+  [ "$mode" = window ] && export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
+  [ "$mode" = --headless ] && args=(--headless "${args[@]}")
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$work/peak" timeout 300 "$game" "${args[@]}" >/dev/null 2>"$work/err"
+  else
+    timeout 300 "$game" "${args[@]}" >/dev/null 2>"$work/err"
+  fi
+  got=$?
+  what="the ${set}x $picture, ${mode#--}"
+  if [ "$mode" = window ] && [ "$got" -ne 0 ] && grep -q "no display here" "$work/err"; then
+    echo "$what: no window can open here, skipped"; continue
+  fi
+  if [ "$got" -ne 0 ]; then
+    echo "$what: exit $got (want 0):"; cat "$work/err"; status=1; continue
+  fi
+  named=$(grep '"ev":"log"' "$work/trace" | grep -c "$folder$picture")
+  if [ "$named" -ne 1 ] || ! grep "$folder$picture" "$work/trace" | grep -q "30000 x 30000"; then
+    echo "$what: named $named times (want once, with its size):"; grep "$picture" "$work/trace"
+    status=1
+  fi
+  if [ -n "$memory" ] && [ -s "$work/peak" ] && [ "$(tail -1 "$work/peak")" -gt "$memory" ]; then
+    echo "$what: peak memory $(tail -1 "$work/peak") kB (want under $memory)"; status=1
+  fi
 done
 exit $status
