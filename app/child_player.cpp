@@ -333,7 +333,5 @@ int GameRun::runChild(long steps, unsigned long seed) {
     ChildPlayer child(m_backend->screenSize(), seed, std::move(game));
     const int status = child.play(steps);
     std::fputs(child.report().c_str(), stderr);
-    if (status != 0)
-        std::fprintf(stderr, "child: stuck: %s\n", child.stuck().c_str());
-    return status;
+    return status != 0 ? fail("child: stuck: " + child.stuck()) : status;
 }

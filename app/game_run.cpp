@@ -130,13 +130,17 @@ bool GameRun::ended() const {
     return director().hasEnded();
 }
 
-void GameRun::noteExit(const char* how) {
+void GameRun::noteExit(const char* how, const std::string& why) {
     if (m_exitNoted)
         return;
     m_exitNoted = true;
+    // What other threads said comes before the last line.
+    kk::flushLogQueue();
     if (m_trace) {
         m_trace->setTime(director().time());
         std::string fields = std::string("\"how\":") + Trace::quote(how);
+        if (!why.empty())
+            fields += ",\"why\":" + Trace::quote(why);
         if (g_signal != 0)
             fields += ",\"signal\":" + std::to_string(g_signal);
         m_trace->event("exit", fields);
@@ -271,6 +275,13 @@ void GameRun::waitGameTime(int n) {
     }
 }
 
+int GameRun::fail(const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    if (m_failure.empty())
+        m_failure = why;
+    return 1;
+}
+
 int GameRun::cutShort(const ReplayScript& script, int line) const {
     if (g_signal != 0)
         return 128 + g_signal;
@@ -281,6 +292,12 @@ int GameRun::cutShort(const ReplayScript& script, int line) const {
     }
     return m_stop == Stop::TraceFailed ? 1 : 0;
 }
+
+namespace {
+std::string where(const ReplayScript& script, const ReplayCommand& c) {
+    return script.file + ":" + std::to_string(c.line) + ": ";
+}
+}  // namespace
 
 void GameRun::waitForSceneChange() {
     // A fade is a second; a generous bound keeps a stuck director from hanging a test.
@@ -326,11 +343,8 @@ int GameRun::runScript(const ReplayScript& script) {
             frame();
         } else if (op == "shot") {
             const std::string problem = shot(c.word);
-            if (!problem.empty()) {
-                std::fprintf(stderr, "%s:%d: could not write shot %s: %s\n", script.file.c_str(),
-                             c.line, c.word.c_str(), problem.c_str());
-                return 1;
-            }
+            if (!problem.empty())
+                return fail(where(script, c) + "could not write shot " + c.word + ": " + problem);
         } else if (op == "goto") {
             director().replaceScene(makeScreen(c.word));
             frame();
@@ -340,25 +354,18 @@ int GameRun::runScript(const ReplayScript& script) {
             waitForSceneChange();
             kk::Scene* s = director().runningScene();
             const std::string actual = s ? s->layerClassName() : "(none)";
-            if (actual != c.word) {
-                std::fprintf(stderr, "%s:%d: expected scene %s, got %s\n", script.file.c_str(),
-                             c.line, c.word.c_str(), actual.c_str());
-                return 1;
-            }
+            if (actual != c.word)
+                return fail(where(script, c) + "expected scene " + c.word + ", got " + actual);
         } else if (op == "expect_loops") {
             const int actual = m_audio.loopingEffectsPlaying();
-            if (actual != c.value) {
-                std::fprintf(stderr, "%s:%d: expected %d looping effects playing, got %d\n",
-                             script.file.c_str(), c.line, c.value, actual);
-                return 1;
-            }
+            if (actual != c.value)
+                return fail(where(script, c) + "expected " + std::to_string(c.value) +
+                            " looping effects playing, got " + std::to_string(actual));
         } else if (op == "expect_var") {
             const int actual = game::findVariable(c.word)->get();
-            if (actual != c.value) {
-                std::fprintf(stderr, "%s:%d: expected %s %d, got %d\n", script.file.c_str(), c.line,
-                             c.word.c_str(), c.value, actual);
-                return 1;
-            }
+            if (actual != c.value)
+                return fail(where(script, c) + "expected " + c.word + " " +
+                            std::to_string(c.value) + ", got " + std::to_string(actual));
         }
     }
     return 0;

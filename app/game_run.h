@@ -55,8 +55,12 @@ public:
     const char* stopReason() const;
     bool windowClosed() const { return m_stop == Stop::WindowClosed; }
     // Writes the trace's exit event, once, however the run ended: the game closing, the
-    // window closed, a signal, or the end of a script or of the monkey.
-    void noteExit(const char* how);
+    // window closed, a signal, the end of a script or of the monkey, or a failure (with
+    // its reason, `why`).
+    void noteExit(const char* how, const std::string& why = "");
+    // What made the run fail (an expectation, a shot not written, a child stuck), as said on
+    // standard error; "" when nothing did.
+    const std::string& failure() const { return m_failure; }
 
 private:
     void frames(int n);
@@ -66,6 +70,9 @@ private:
     // "" when written, else what went wrong and why.
     std::string shot(const std::string& name);
     void waitForSceneChange();
+    // Says on standard error what made the run fail, keeps it for the trace's exit line,
+    // and gives the failure's status, 1.
+    int fail(const std::string& why);
     void traceHands();
     // A script's wait: `frames` frames of game time.
     void waitGameTime(int frames);
@@ -80,6 +87,7 @@ private:
     std::unique_ptr<AppDelegate> m_app;
     int m_logSink = 0;
     bool m_exitNoted = false;
+    std::string m_failure;
     enum class Stop { None, WindowClosed, TraceFailed } m_stop = Stop::None;
     // The script itself has put the game in the background.
     bool m_scriptBackground = false;

@@ -1,5 +1,8 @@
 #include "app/trace.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -16,11 +19,25 @@ bool Trace::open(const std::string& path) {
         m_owned = false;
         return true;
     }
-    m_out = std::fopen(path.c_str(), "w");
     m_owned = true;
-    if (!m_out)
+    // Opened without waiting: a pipe no one reads would otherwise hold the game before its
+    // first frame, saying nothing. Once open, writes wait as they would on any file.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO)
+            m_error = "cannot write the trace to " + path + ": no one reads the pipe";
         noteFailure();
-    return m_out != nullptr;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !(m_out = ::fdopen(fd, "w"))) {
+        noteFailure();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 void Trace::noteFailure() {

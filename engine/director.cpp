@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/log.h"
+
 namespace kk {
 
 Director& Director::instance() {
@@ -164,6 +166,8 @@ void Director::stepScene(Scene& scene, float dt) {
 }
 
 void Director::frame() {
+    // Lines other threads logged reach the log here, between frames.
+    flushLogQueue();
     if (!m_animating || m_ended)
         return;
     installPending();

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     }
     Trace trace;
     if (!o.trace.empty() && !trace.open(o.trace)) {
-        std::fprintf(stderr, "kidskitchen: cannot write the trace to %s\n", o.trace.c_str());
+        std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
         return 2;
     }
     if (o.verbose)
@@ -125,7 +125,12 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)
             status = run.runInteractive();
-        run.noteExit(run.stopReason() ? run.stopReason() : "end of run");
+        if (run.stopReason())
+            run.noteExit(run.stopReason());
+        else if (status != 0)
+            run.noteExit("failed", run.failure());
+        else
+            run.noteExit("end of run");
         cutByWindow = scripted && run.windowClosed();
     }
     if (!trace.close()) {

@@ -83,8 +83,9 @@ public:
             m_preloader->want(first);
         } else {
             // Which pictures come next cannot be told: all are decoded ahead.
-            log("pictures: no plan in %s; %.0f MB of those not on screen are held",
-                resourceDir().c_str(), megabytes(kRecentPicturesBudget));
+            log("pictures: %s; all are decoded ahead, and %.0f MB of those not on screen are "
+                "held",
+                m_plan.error().c_str(), megabytes(kRecentPicturesBudget));
             m_preloader->want(PicturePreloader::allPictures());
         }
     }
@@ -178,6 +179,10 @@ public:
     // rest let go beyond the budget.
     void holdPicturesFor(const std::string& scene) {
         const std::vector<PictureId> wanted = m_plan.wanted(scene);
+        // A plan for other scenes (renamed, or another game's) is no plan for this one.
+        if (!m_plan.empty() && !scene.empty() && !m_plan.knows(scene))
+            warnOnce("pictures: %s has no scene %s: its pictures are decoded as it draws them",
+                     resourcePath("picture_plan.txt").c_str(), scene.c_str());
         Renderer::Holding h = m_draw->hold(wanted, kRecentPicturesBudget);
         if (!m_plan.empty())
             m_preloader->want(h.missing);

@@ -81,7 +81,14 @@ void learn(double& cost, Uint64 ticks, size_t bytes) {
 }
 }  // namespace
 
+void Renderer::sayProblem(const DecodedPicture& decoded) {
+    // Once a run, however often the picture's texture is made again.
+    if (!decoded.problem.empty())
+        warnOnce("missing picture: %s", decoded.problem.c_str());
+}
+
 void Renderer::begin(Slot& s, const DecodedPicture& decoded) {
+    sayProblem(decoded);
     s.opaque = decoded.opaque;
     s.bytes = static_cast<size_t>(decoded.surface->w) * decoded.surface->h * 4;
     s.pixels = decoded.surface;
@@ -136,7 +143,6 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
     while (s.pixels) step(s, 0, true);
     if (!s.made) {
         s.made = true;
-        const std::string path = picturePixelsPath(picture);
         DecodedPicture decoded;
         if (m_preloader)
             decoded = m_preloader->take(picture);
@@ -149,15 +155,12 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
                 log("pictures: %s was not decoded ahead", picture.c_str());
             decoded = decodePictureNamed(picture);
         }
+        sayProblem(decoded);
         if (decoded.surface)
             make(s, decoded.surface, decoded.opaque);
-        // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was; a box of its size stands in for it. Missing
-        // files, and files without a readable header, were named by the picture sizes.
+        // A file that is there but is not fit to decode gets a box of its size; a missing
+        // one stays invisible (both were named when its size was read).
         auto& cache = PictureCache::instance();
-        if (!s.texture && !cache.isMissing(picture))
-            warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a plain box",
-                 picture.c_str(), path.c_str(), SDL_GetError());
         if (!s.texture && (!cache.isMissing(picture) || cache.isUnreadable(picture)))
             s.texture = placeholder(cache.size(picture));
     }

@@ -68,6 +68,7 @@ private:
     // Makes the texture at once (drawing needs it now).
     void make(Slot& s, SDL_Surface* surface, bool opaque);
     void begin(Slot& s, const DecodedPicture& decoded);
+    void sayProblem(const DecodedPicture& decoded);
     // One step of making the texture (creating it, or copying a band of rows), if it can end
     // before `deadline` or `anyway`; true when a step was taken.
     bool step(Slot& s, Uint64 deadline, bool anyway);

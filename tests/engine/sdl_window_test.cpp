@@ -28,11 +28,16 @@ using kk::Vec2;
 class Recorder : public kk::Layer {
 public:
     std::vector<Vec2> began;
+    std::vector<std::string> phases;  // "began 0", "ended 0": each phase and touch, in order
     bool init() override {
         auto l = std::make_unique<kk::TouchListener>();
         l->onBegan = [this](const kk::Touch& t) {
             began.push_back(t.location);
+            phases.push_back("began " + std::to_string(t.id));
             return true;
+        };
+        l->onEnded = [this](const kk::Touch& t) {
+            phases.push_back("ended " + std::to_string(t.id));
         };
         setTouchListener(std::move(l));
         return true;
@@ -112,6 +117,24 @@ TEST_F(SdlWindowTest, AClickOnTheDrawnCentreOfAButtonHitsItAfterAResize) {
         EXPECT_NEAR(recorder->began[0].y, button.y, 1.5f);
         EXPECT_EQ(backend->screenSize().width, game.width) << "the game's own size stays";
     }
+}
+
+TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreATap) {
+    // A touchpad's tap: both arrive before the next frame takes the window's input.
+    recorder->phases.clear();
+    click(512, 384);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    }
+    pump();
+    kk::Director::instance().frame();
+    EXPECT_EQ(recorder->phases,
+              (std::vector<std::string>{"began 0", "ended 0", "began 1", "ended 1"}));
 }
 
 TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {

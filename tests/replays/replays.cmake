@@ -106,3 +106,12 @@ add_test(NAME replay.window_close
          COMMAND ${KK_REPLAY_DIR}/window_close.sh $<TARGET_FILE:kidskitchen>)
 set_tests_properties(replay.window_close PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# A picture whose header asks for gigabytes, in each set, headless and in a window: the game
+# plays on within 300 MB and names it once (the memory in the optimised build, where this
+# runs again).
+add_test(NAME pictures.hostile
+         COMMAND ${KK_REPLAY_DIR}/hostile_picture.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources)
+set_tests_properties(pictures.hostile PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
