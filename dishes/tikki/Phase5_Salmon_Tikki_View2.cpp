@@ -76,7 +76,7 @@ bool Phase5_Salmon_Tikki_View2::init() {
     bowl_stage[3] = addMarker("Phase5_Tool-2_Phase5_bowl_3.png", 306, 315);
     addPicture("phase3_bowl_shadow.png", 298, 224);
     addPicture("Phase5_Tool-2_Phase5_bowl_up_bowl.png", 303, 292);
-    hand = addPicture("hand.png", kSweepFrom[0], kSweepFrom[1]);
+    hand = addHand(kSweepFrom[0], kSweepFrom[1]);
     sweepHand(*hand, at(kSweepFrom[0], kSweepFrom[1]), at(kSweepTo[0], kSweepTo[1]), 0, -180);
     return true;
 }
