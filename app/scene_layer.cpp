@@ -222,11 +222,12 @@ bool SceneLayer::anotherPieceWins(const kk::Node* node, kk::Vec2 p, float distan
     return false;
 }
 
-bool SceneLayer::nearAFingertip(kk::Vec2 p) const {
-    for (const kk::Vec2 tip : sceneNow(*this).tips)
-        if (std::hypot((p.x - tip.x) / widthRatio, (p.y - tip.y) / heightRatio) <= kFingertipReach)
-            return true;
-    return false;
+bool SceneLayer::nearTheFingertip(const kk::Ref<kk::Sprite>& hand, kk::Vec2 p) const {
+    if (!hand || !drawnNow(*hand) || hand->position().x < 0 || hand->position().y < 0 ||
+        hand->position().x > visibleSize.width || hand->position().y > visibleSize.height)
+        return false;
+    const kk::Vec2 tip = handFingertip(*hand);
+    return std::hypot((p.x - tip.x) / widthRatio, (p.y - tip.y) / heightRatio) <= kFingertipReach;
 }
 
 bool SceneLayer::reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch,

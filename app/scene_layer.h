@@ -108,8 +108,9 @@ protected:
     void answersOn(std::initializer_list<kk::Ref<kk::Node>> pieces) const {
         for (const auto& p : pieces) notePiece(p);
     }
-    // A touch near the fingertip of a shown hand (kFingertipReach).
-    bool nearAFingertip(kk::Vec2 p) const;
+    // `p` (screen points) near the fingertip of `hand` (kFingertipReach), while it shows:
+    // for a scene whose hand points at an area rather than a piece.
+    bool nearTheFingertip(const kk::Ref<kk::Sprite>& hand, kk::Vec2 p) const;
 
     kk::Size visibleSize;
     float widthRatio = 0;

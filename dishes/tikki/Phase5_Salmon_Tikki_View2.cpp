@@ -104,9 +104,11 @@ void Phase5_Salmon_Tikki_View2::onTouchMoved(const kk::Touch& touch) {
     if (salmon_held && !salmon_in_grinder) {
         salmon->setPosition(touch.location);
         probe->setPosition(touch.location);
-        // Over the mouth, or anywhere over the funnel drawn around it.
+        // Over the mouth, anywhere over the funnel drawn around it, or where the hand's
+        // sweep ends, turned down into the mouth.
         if (probe->boundingBox().intersectsRect(mouth->boundingBox()) ||
-            near(hopper, touch.location)) {
+            near(hopper, touch.location) ||
+            atSweepEnd(at(kSweepTo[0], kSweepTo[1]), -180, touch.location)) {
             salmon->setPosition(at(kSalmonInMouth[0], kSalmonInMouth[1]));
             plate->setPosition(kAway);
             salmon_in_grinder = true;
