@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_helpers.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
-
-// The picture of the pointing hand.
-constexpr const char* kHandPicture = "hand.png";
 
 // The hand shows what the game waits for: it pulses under a thing to tap, or sweeps the
 // way of a drag (it shows at the start, moves, turns and hides at the end, and goes back

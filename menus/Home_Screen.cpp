@@ -39,8 +39,9 @@ bool Home_Screen::init() {
     play_button = button("play.png", 509, 260);
     more_button = button("mainmore.png", 510, 134);
     sound_button = button("sound.png", 57, 134);
+    answersOn({play_button, more_button, sound_button});
     // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
-    hand = addPicture("hand.png", 509, 210);
+    hand = addHand(509, 210);
     hand->runAction(handPulse());
     hand->setVisible(false);
 

@@ -23,7 +23,7 @@ bool Level_Screen::init() {
     }
     home_button = addPicture("home.png", 961, 633);
     // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
-    hand = addPicture("hand.png", 0, 0);
+    hand = addHand(0, 0);
     hand->runAction(handPulse());
     hand->setVisible(false);
 

@@ -109,7 +109,7 @@ bool Phase2_Burger_View::init() {
         onion_slices.push_back(addPicture("Phase2_onion_slice.png", kSlicesAt[0], kSlicesAt[1]));
         tomato_slices.push_back(addPicture("slice.png", kSlicesAt[0], kSlicesAt[1]));
     }
-    hand = addPicture("hand.png", kHandAt[0], kHandAt[1]);
+    hand = addHand(kHandAt[0], kHandAt[1]);
     knife.setUp(knife_at_rest, knife_in_hand, guide_line, guide_line, nullptr, widthRatio,
                 heightRatio);
 

@@ -119,7 +119,7 @@ protected:
     // Call in `init` once the ratios are known, after the layout: the hint hand on top.
     void attachHands(const kk::Ref<kk::Sprite>& kitchenHand) {
         setEggRatios(widthRatio, heightRatio);
-        hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+        hint_hand = addHand(0, 0, 900);
         hint_hand->setPosition(awayFromScreen());
         m_hand.attach(kitchenHand, hint_hand);
         m_hand.turnTo(180);
@@ -258,15 +258,15 @@ bool BatterScene<View>::claims(const Ingredient& open, const kk::Touch& touch) c
     return reach(view().*open.parts.picture, touch) || pointedAt(touch);
 }
 
-// Where the pulsing hand's fingertip points, within a finger's margin.
+// Where the pulsing hand's fingertip points, as near as a tap counts there.
 template <class View>
 bool BatterScene<View>::pointedAt(const kk::Touch& touch) const {
     if (m_hand.sweeping() || m_hand.away())
         return false;
-    const kk::Vec2 tip = m_hand.fingertip(heightRatio);
+    const kk::Vec2 tip = m_hand.fingertip();
     const float dx = (touch.location.x - tip.x) / widthRatio;
     const float dy = (touch.location.y - tip.y) / heightRatio;
-    return dx * dx + dy * dy <= kFingerMargin * kFingerMargin;
+    return dx * dx + dy * dy <= kFingertipReach * kFingertipReach;
 }
 
 template <class View>

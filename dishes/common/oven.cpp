@@ -50,7 +50,7 @@ void OvenScene::addSwitchAndHand() {
     off_area = addMarker("CloseNormal.png", kOnSwitch[0], kOnSwitch[1]);
     status_bar = addMarker("status_bar.png", kBar[0], kBar[1]);
     next_button = addMarker("next.png", kNext[0], kNext[1]);
-    hand = addPicture("hand.png", kAtDoor.x, kAtDoor.y);
+    hand = addHand(kAtDoor.x, kAtDoor.y);
     hand->runAction(handPulse());
 }
 

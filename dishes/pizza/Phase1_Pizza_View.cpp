@@ -128,7 +128,7 @@ bool Phase1_Pizza_View::init() {
     coriander = addPicture("corianderindian.png", 777, 707);
     pizza_zone = addMarker("2.png", 541, 260);
     // Over the shakers and over the pieces made later, so that toppings never hide it.
-    hand = addPicture("hand.png", 546, 313, 1, 200);
+    hand = addHand(546, 313, 200);
     hand->setRotation(180);
     hand->runAction(handPulse());
 

@@ -76,7 +76,7 @@ bool Phase5_Salmon_Tikki_View3::init() {
     addPicture("phase3_bowl_shadow.png", 298, 224);
     bowl_rim = addPicture("Phase5_Tool-3_up_bowl.png", 303, 292);
     drop_target = addMarker("CloseNormal.png", kDropTarget[0], kDropTarget[1], 200);
-    hand = addPicture("hand.png", kHandStart[0], kHandStart[1]);
+    hand = addHand(kHandStart[0], kHandStart[1]);
     hand->setRotation(180);
     // The rotations keep the angle: they are the pauses of the 2.6-s round.
     sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]), 180,

@@ -88,6 +88,12 @@ foreach(size 1024x768 1280x720 844x390)
     set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
   endforeach()
 endforeach()
+# Full screen on larger displays: the 2x and 3x pictures, the hand at its design size.
+foreach(size 1920x1080 2048x1536 2560x1600)
+  add_test(NAME child.plays.${size}.seed31
+           COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} 31 8000)
+  set_tests_properties(child.plays.${size}.seed31 PROPERTIES LABELS child)
+endforeach()
 
 # Broken pictures in a window: the worker that decodes them ahead leaves nothing behind.
 add_test(NAME replay.window_broken_pictures

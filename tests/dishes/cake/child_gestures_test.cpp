@@ -52,6 +52,12 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
             followTheSweep();
         };
     };
+    auto tapsAboveItsFingertip = [this] {
+        return [this] {
+            const kk::Vec2 tip = fingertipOf(hand());
+            down(tip.x, tip.y + 25);
+        };
+    };
     auto tapsItsFingertip = [this] {
         return [this] {
             const kk::Vec2 tip = fingertipOf(hand());
@@ -99,6 +105,12 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
          [](const View1& v) { return v.egg_pouring; }},
         {"a tap on the sugar's fingertip", 3, tapsItsFingertip(),
          [](const View1& v) { return v.suger_picked; }},
+        {"a tap 25 units above the sugar's fingertip", 3, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.suger_picked; }},
+        {"a tap 25 units above the milk's fingertip", 4, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.milk_picked; }},
+        {"a tap 25 units above the cocoa's fingertip", 5, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.coco_picked; }},
         {"sugar dropped in the middle of the bowl", 3, dropInTheBowl(kSugarHome),
          [](const View1& v) { return v.suger_poured; }},
         {"a tap on the milk's fingertip", 4, tapsItsFingertip(),

@@ -33,6 +33,11 @@ protected:
         const kk::Vec2 tip = fingertipOf(hand());
         tap(tip.x, tip.y);
     }
+    // Where a child's finger lands short of a fingertip on the top edge of what it points at.
+    void aboveTheTip() {
+        const kk::Vec2 tip = fingertipOf(hand());
+        down(tip.x, tip.y + 25);
+    }
     bool someHandShows() const { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }
 };
 
@@ -86,6 +91,10 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
              this->tap(478, 511);
          },
          [](const View3& v) { return v.egg_pouring; }},
+        {"a tap 25 units above the milk's fingertip picks it", 2, [this] { this->aboveTheTip(); },
+         [](const View3& v) { return v.milk_picked; }},
+        {"a tap 25 units above the vanilla's fingertip picks it", 4,
+         [this] { this->aboveTheTip(); }, [](const View3& v) { return v.vanila_picked; }},
         {"vanilla dropped in the middle of the bowl", 4, dropInTheBowl(983, 223),
          [](const View3& v) { return v.vanila_poured; }},
         {"the next button's fingertip", 5, [this] { this->tapTheFingertip(); },
