@@ -54,7 +54,7 @@ namespace kk::web {
 namespace {
 
 // What the page queues; the same numbers as in page.js.
-enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kBack = 5 };
+enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4 };
 // Floats per drawn item handed to the page: kind, picture, the canvas transform (6),
 // width, height, opacity. A fill puts its colour where the picture and transform go.
 constexpr int kItemFloats = 11;
@@ -140,10 +140,6 @@ bool PageBackend::pumpEvents(Director& director) {
 }
 
 void PageBackend::deliver(const Event& e, Director& director) {
-    if (e.kind == kBack) {
-        director.keyReleased(kKeyBack);
-        return;
-    }
     float page[4];
     kk_js_page_size(page);
     // Touches reach the running scene only, in the points it was laid out in.

@@ -298,7 +298,7 @@ var KK = (function () {
   })();
 
   // ---- Input ----
-  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, BACK = 5;
+  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4;
   const MOUSE = -1;
   const input = [];
   let mouseDown = false;
@@ -366,13 +366,10 @@ var KK = (function () {
     mouseDown = false;
     queue(UP, MOUSE, e.clientX, e.clientY);
   });
+  // Escape is the back key, and only the home screen answers it, by closing the game: a
+  // page cannot close, so the game never hears it here (it froze the page until a touch
+  // started it afresh).
   window.addEventListener('keydown', e => { if (e.key !== 'Escape') userActed(false); });
-  window.addEventListener('keyup', e => {
-    if (e.key === 'Escape') {
-      e.preventDefault();
-      input.push({ kind: BACK, key: 0, x: 0, y: 0 });
-    }
-  });
   for (const name of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart']) {
     document.addEventListener(name, e => e.preventDefault(), { passive: false });
   }
@@ -461,7 +458,8 @@ var KK = (function () {
   }
 
   window.Module = {
-    arguments: testing ? ['--trace', '/trace.jsonl'] : [],
+    // A player's console stays quiet; a test's hears the advertising moments too.
+    arguments: testing ? ['--trace', '/trace.jsonl', '--ads-to-console'] : [],
     preRun: [fileStubs],
     // A page opened upright (or hidden) starts resting.
     postRun: [tellResting],
