@@ -32,8 +32,8 @@ EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
 EM_JS(void, kk_js_picture_set, (const char* folder), { KK.pictureSet(UTF8ToString(folder)); });
 EM_JS(int, kk_js_draw,
       (const float* items, int count, float left, float top, float width, float height), {
-          return KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left,
-                         top, width, height)
+          return KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top,
+                         width, height)
                      ? 1
                      : 0;
       });
@@ -106,8 +106,8 @@ private:
     const Scene* m_chosenFor = nullptr;  // the running scene when the set was last chosen
     bool m_setTold = false;              // the page knows which set to fetch
     const Scene* m_scene = nullptr;      // the running scene when pictures were last held
-    std::vector<DrawItem> m_items;   // the last frame presented
-    std::vector<float> m_floats;     // the same, as the page draws it
+    std::vector<DrawItem> m_items;       // the last frame presented
+    std::vector<float> m_floats;         // the same, as the page draws it
     bool m_hasNew = false;
     bool m_drawnOnce = false;
     bool m_stoppedByPage = false;
