@@ -17,9 +17,9 @@ namespace kk {
 namespace {
 // The picture loader's thread reads it too.
 std::atomic<int> g_density{1};
-// A screen a hair over a set's scale (a rounded window edge) is not worth a set four times
-// the size.
-constexpr float kSlack = 0.01f;
+// A screen a little denser than a set reads that set: a phone at 2.03 pixels per unit gains
+// 1.5 % of detail from the 3x set for 2.25 times the memory of the 2x one.
+constexpr float kCloseEnough = 0.12f;
 
 bool isDir(const std::string& path) {
     struct stat s {};
@@ -43,16 +43,24 @@ DensityChoice chooseDensity(Size pixels, const std::vector<int>& available) {
     if (sets.empty())
         sets.push_back(1);
     const float scale = std::max(pixels.width / kDesignWidth, pixels.height / kDesignHeight);
-    c.density = sets.back();
+    int nearest = sets.front();
     for (int d : sets)
-        if (static_cast<float>(d) + kSlack >= scale) {
-            c.density = d;
-            break;
-        }
+        if (std::abs(static_cast<float>(d) - scale) < std::abs(static_cast<float>(nearest) - scale))
+            nearest = d;
+    const bool close = std::abs(static_cast<float>(nearest) - scale) <= kCloseEnough * scale;
+    c.density = sets.back();
+    if (close)
+        c.density = nearest;
+    else
+        for (int d : sets)
+            if (static_cast<float>(d) >= scale) {
+                c.density = d;
+                break;
+            }
     c.why = format("the game's area is %.0f x %.0f device pixels, %.2f per design unit",
                    pixels.width, pixels.height, scale);
-    if (static_cast<float>(c.density) + kSlack < scale)
-        c.why += ", more than the densest set";
+    if (static_cast<float>(c.density) < scale)
+        c.why += close ? ", within 12 % of the set's" : ", more than the densest set";
     return c;
 }
 

@@ -20,9 +20,9 @@ struct DensityChoice {
     std::string why;
 };
 
-// For a screen that shows the game's area on `pixels` device pixels (bars left out): the
-// smallest of `available` at least as large as the pixels per design unit along either
-// side, or the largest there is.
+// For a screen that shows the game's area on `pixels` device pixels (bars left out), at
+// its pixels per design unit along either side: the nearest of `available` when it is
+// within 12 % of that, else the smallest denser one, or the largest there is.
 DensityChoice chooseDensity(Size pixels, const std::vector<int>& available);
 // A headless run draws its screenshots with the 1x set, so they stay those of every
 // earlier run, unless `room` holds the design space at more than one pixel per unit both

@@ -1,6 +1,7 @@
 // kidskitchen in the browser: the same game as main.cpp on the page backend, run by the
 // page's animation frames instead of a blocking loop. The page may pass "--trace FILE" (its
-// test hook does); the trace then goes to that file in the page's memory.
+// test hook does); the trace then goes to that file in the page's memory. With
+// "--ads-to-console" the advertising moments are written to the browser's console too.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -32,9 +33,14 @@ kk::Director& director() {
 
 int main(int argc, char** argv) {
     std::string tracePath;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--trace" && i + 1 < argc)
+    bool adsToConsole = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace" && i + 1 < argc)
             tracePath = argv[++i];
+        else if (arg == "--ads-to-console")
+            adsToConsole = true;
+    }
 
     registerMenus();
     registerDishes();
@@ -56,15 +62,17 @@ int main(int argc, char** argv) {
         return g_backend.get();
     });
     g_run = std::make_unique<GameRun>(g_trace.isOpen() ? &g_trace : nullptr, "");
-    // The advertising bridge's calls go to the browser's console as well as to the trace.
-    AdBridge::observer() = [traced = AdBridge::observer()](const AdBridge::Call& c) {
-        if (c.hasArg)
-            std::printf("kidskitchen advertisement: %s(%d)\n", c.name.c_str(), c.arg);
-        else
-            std::printf("kidskitchen advertisement: %s()\n", c.name.c_str());
-        if (traced)
-            traced(c);
-    };
+    // The advertising bridge's calls are noted in the trace; a test's page sees them in the
+    // browser's console as well.
+    if (adsToConsole)
+        AdBridge::observer() = [traced = AdBridge::observer()](const AdBridge::Call& c) {
+            if (c.hasArg)
+                std::printf("kidskitchen advertisement: %s(%d)\n", c.name.c_str(), c.arg);
+            else
+                std::printf("kidskitchen advertisement: %s()\n", c.name.c_str());
+            if (traced)
+                traced(c);
+        };
     if (!g_run->launch()) {
         std::fprintf(stderr, "kidskitchen: the game could not start on this page\n");
         return 1;

@@ -26,7 +26,7 @@ void writePngHeader(const std::string& path, unsigned w, unsigned h) {
 
 const std::vector<int> kAllSets{1, 2, 3};
 
-TEST(PictureDensityTest, TheSmallestSetAtLeastAsDenseAsTheScreen) {
+TEST(PictureDensityTest, TheNearestSetWithin12PercentElseTheSmallestDenserOne) {
     struct Case {
         const char* what;
         Size pixels;  // the game's area on the screen
@@ -40,7 +40,13 @@ TEST(PictureDensityTest, TheSmallestSetAtLeastAsDenseAsTheScreen) {
         {"wider than the design space only", {1280, 720}, kAllSets, 2},
         {"a rounded edge over it", {1030, 772}, kAllSets, 1},
         {"a full-screen monitor", {1920, 1080}, kAllSets, 2},
-        {"a phone at three times its points", {2079, 1170}, kAllSets, 3},
+        {"a phone at three times its points: 2.03, close to 2x", {2079, 1170}, kAllSets, 2},
+        {"2.3: too far over 2x", {2355, 1325}, kAllSets, 3},
+        {"2.26: just within 12 % of 2x", {2314, 1302}, kAllSets, 2},
+        {"2.28: just beyond", {2335, 1313}, kAllSets, 3},
+        {"1.13: close to 1x", {1157, 651}, kAllSets, 1},
+        {"a tablet at 1180 x 820 and twice its points", {2360, 1640}, kAllSets, 3},
+        {"a little over the densest set", {3277, 1843}, kAllSets, 3},
         {"a 4K monitor: more than any set", {3840, 2160}, kAllSets, 3},
         {"only the 1x set there", {2048, 1536}, {1}, 1},
         {"no 2x set", {1400, 1050}, {1, 3}, 3},
