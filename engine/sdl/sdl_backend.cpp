@@ -21,6 +21,8 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_fit.h"
+#include "engine/sdl/window_icon.h"
 #include "engine/touch.h"
 #include "engine/viewport.h"
 
@@ -42,6 +44,8 @@ constexpr double kTextureWorkMs = 6;
 // A scene whose pictures are not ready is shown this many frames late at most; then the
 // rest is made at once, a long frame rather than a tap left unanswered.
 constexpr int kMostFramesHeld = 30;
+// The window manager frames a new window within this long, or is taken to have no frame.
+constexpr Uint64 kFrameWaitMs = 2000;
 // A frame that made textures for this long is not drawn too.
 constexpr double kLittleWorkMs = 2;
 // Beside the running scene's pictures and its neighbours', the pictures recently shown that
@@ -54,9 +58,12 @@ double megabytes(size_t bytes) {
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible)
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible,
+                  Size room)
         : m_points(points),
+          m_room(room),
           m_invisible(invisible),
+          m_framePending(!invisible),
           m_window(window),
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>()),
@@ -247,11 +254,21 @@ private:
     }
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
+    // The window manager's frame is known only once the window is shown, a few events
+    // later: then the window is fitted once, so that the whole of it lies on the screen.
+    void fitFrame() {
+        if (m_framePending && (fitFrameInsideDisplay(m_window, m_room) ||
+                               SDL_GetTicks64() - m_openedAt > kFrameWaitMs))
+            m_framePending = false;
+    }
 
     Size m_points;
+    Size m_room;  // the size the window was asked for
     // On SDL's offscreen or dummy driver: no one can touch the window, and SDL cannot wait
     // for its events without waking every millisecond.
     bool m_invisible;
+    bool m_framePending;
+    Uint64 m_openedAt = SDL_GetTicks64();
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
@@ -319,6 +336,7 @@ bool WindowBackend::pumpEvents(Director& director) {
         }
     }
     restPointer();
+    fitFrame();
     m_sound.poll();
     m_frameBegan = SDL_GetPerformanceCounter();
     return true;
@@ -560,8 +578,11 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
         SDL_Quit();
         return nullptr;
     }
+    // Before it is shown, so the desktop ties the window to the game's icon from the start.
+    if (!invisible)
+        setWindowIcon(window);
     SDL_ShowWindow(window);
-    return std::make_unique<WindowBackend>(points, window, renderer, invisible);
+    return std::make_unique<WindowBackend>(points, window, renderer, invisible, room);
 }
 
 std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {
