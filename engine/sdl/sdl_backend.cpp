@@ -154,7 +154,7 @@ public:
         m_drawnAt = SDL_GetTicks();
         m_touchFit = Viewport::fit(m_points, windowSize());
         const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
-        m_draw->draw(items, m_points, &area, kBars);
+        m_draw->drawKeepingStill(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
     }
 
@@ -331,7 +331,10 @@ bool WindowBackend::pumpEvents(Director& director) {
                 repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: repaint(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                m_draw->forgetStill();
+                repaint();
+                break;
             default: break;
         }
     }

@@ -23,7 +23,7 @@ Uint8 alphaOf(int opacity) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
-    : m_renderer(renderer), m_preloader(preloader) {}
+    : m_renderer(renderer), m_preloader(preloader), m_still(renderer) {}
 
 Renderer::~Renderer() {
     for (Slot& s : m_slots) drop(s);
@@ -334,26 +334,82 @@ void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, flo
 
 void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
                     SDL_Color bars) {
+    drawFrame(items, screen, area, bars, false);
+}
+
+void Renderer::drawKeepingStill(const std::vector<DrawItem>& items, Size screen,
+                                const SDL_Rect* area, SDL_Color bars) {
+    drawFrame(items, screen, area, bars, true);
+}
+
+void Renderer::drawFrame(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
+                         SDL_Color bars, bool keepStill) {
     ++m_draws;
     SDL_RenderSetViewport(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(m_renderer);
-    if (screen.width <= 0 || screen.height <= 0)
+    if (screen.width <= 0 || screen.height <= 0) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
+        SDL_RenderClear(m_renderer);
         return;
+    }
+    // Each picture's texture first (made now where it has none): the still part of the
+    // frame is known by the textures it is drawn with too.
+    m_frameTextures.assign(items.size(), nullptr);
+    m_frameOpaque.assign(items.size(), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        // A picture wholly off the screen (a panel parked aside) costs nothing, not even its
+        // texture.
+        if (item.kind != DrawItem::Kind::Picture || item.opacity <= 0 || !onScreen(item, screen))
+            continue;
+        bool opaque = false;
+        m_frameTextures[i] = texture(item.picture, opaque);
+        m_frameOpaque[i] = opaque;
+    }
 
     int pixelsW = 0, pixelsH = 0;
     SDL_GetRendererOutputSize(m_renderer, &pixelsW, &pixelsH);
     if (area) {
-        // Drawing (the fade's fill too) stays inside the game's area; the bars stay clear.
-        SDL_RenderSetViewport(m_renderer, area);
         pixelsW = area->w;
         pixelsH = area->h;
     }
     const float sx = pixelsW / screen.width;
     const float sy = pixelsH / screen.height;
 
-    for (const DrawItem& item : items) {
+    size_t still = 0;
+    if (keepStill) {
+        bool redraw = false;
+        still = m_still.plan(items, m_frameTextures, pixelsW, pixelsH, redraw);
+        if (redraw) {
+            if (m_still.begin(bars)) {
+                drawItems(items, 0, still, screen, sx, sy);
+                m_still.end();
+            } else {
+                still = 0;
+            }
+        }
+        // Kept as drawn, though this frame does not draw them one by one.
+        for (size_t i = 0; i < still; ++i)
+            if (items[i].kind == DrawItem::Kind::Picture)
+                slot(items[i].picture).drawnIn = m_draws;
+    }
+
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(m_renderer);
+    // Drawing (the fade's fill too) stays inside the game's area; the bars stay clear.
+    if (area)
+        SDL_RenderSetViewport(m_renderer, area);
+    if (still > 0)
+        m_still.copy();
+    drawItems(items, still, items.size(), screen, sx, sy);
+}
+
+void Renderer::drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, Size screen,
+                         float sx, float sy) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = items[i];
         if (item.opacity <= 0)
             continue;
         switch (item.kind) {
@@ -362,21 +418,15 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_SetRenderDrawColor(m_renderer, item.r, item.g, item.b, alphaOf(item.opacity));
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
-            case DrawItem::Kind::Picture: {
-                // A picture wholly off the screen (a panel parked aside) costs nothing, not
-                // even its texture.
-                if (!onScreen(item, screen))
-                    break;
-                bool opaque = false;
-                if (SDL_Texture* tex = texture(item.picture, opaque)) {
+            case DrawItem::Kind::Picture:
+                if (SDL_Texture* tex = m_frameTextures[i]) {
                     // Opaque pictures shown fully are copied without blending: a whole
                     // background costs a third of a blended one.
-                    const bool plain = item.opacity >= 255 && opaque;
+                    const bool plain = item.opacity >= 255 && m_frameOpaque[i];
                     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     drawQuad(tex, item, screen, sx, sy);
                 }
                 break;
-            }
         }
     }
 }
