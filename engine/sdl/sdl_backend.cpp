@@ -114,17 +114,39 @@ public:
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
-        const Scene* scene = Director::instance().runningScene();
-        if (scene != m_scene) {
-            // A window moved to another display or resized reads another set from the next
-            // scene on: a set changed in the middle of one would stall it.
-            if (usePictureDensity(densityForWindow()))
-                log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
-            m_scene = scene;
-            holdPicturesFor(scene ? scene->layerClassName() : "");
-        }
+        holdPictures();
         m_latest = items;
         showLatest(m_frameBegan);
+    }
+
+    // At a new scene, and when the window's pixels changed: a window moved to another
+    // display, resized or made full screen reads another set, the running screen too (the
+    // set before draws until the new set's pictures of the frame are all made).
+    void holdPictures() {
+        const Scene* scene = Director::instance().runningScene();
+        if (scene == m_scene && !m_densityMayChange)
+            return;
+        m_densityMayChange = false;
+        const bool renew = usePictureDensity(densityForWindow());
+        if (renew)
+            log("pictures: %zu pictures of the set before are drawn until the new set's are "
+                "made",
+                m_draw->keepUntilRenewed());
+        if (renew || scene != m_scene)
+            holdPicturesFor(scene ? scene->layerClassName() : "");
+        m_scene = scene;
+    }
+
+    // A still screen that changed its set is drawn again once the new set's pictures of it
+    // are made, though the game presents nothing new.
+    void renewStillFrame(Uint64 deadline) {
+        holdPictures();
+        if (m_draw->hasBefore() && m_framesHeld == 0 && !m_shown.empty() &&
+            m_draw->prepare(m_shown, m_points, deadline)) {
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
+            repaint();
+        }
     }
 
     // The latest frame, drawn once every picture it shows has its texture. Until then the
@@ -137,10 +159,14 @@ public:
         const bool whole =
             m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
         const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
-        if ((!whole || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
+        const bool drawable = whole || (m_draw->hasBefore() && m_draw->drawable(m_latest, m_points));
+        if ((!drawable || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
             ++m_framesHeld;
             return false;
         }
+        if (whole && m_draw->hasBefore())
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
         if (m_framesHeld > 0)
             log("pictures: the frame before stayed %d frame(s) while textures were made",
                 m_framesHeld);
@@ -273,6 +299,7 @@ private:
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
     const Scene* m_scene = nullptr;  // the running scene when pictures were last held
+    bool m_densityMayChange = false;  // the window's pixels changed since the last frame
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
     OpeningAudio m_sound;
@@ -406,7 +433,10 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaintAfter(e.timestamp); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            m_densityMayChange = true;
+            repaintAfter(e.timestamp);
+            break;
         default: break;
     }
 }
@@ -508,6 +538,7 @@ void WindowBackend::restUntilNextFrame(double interval) {
     // A frame held for its pictures is due all the same, though the game draws nothing new.
     if (m_framesHeld > 0)
         showLatest(SDL_GetPerformanceCounter());
+    renewStillFrame(SDL_GetPerformanceCounter() + ticks(kTextureWorkMs / 1000.0));
     warmUpBefore(m_nextFrame);
     now = SDL_GetPerformanceCounter();
     if (now < m_nextFrame) {

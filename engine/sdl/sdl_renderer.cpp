@@ -27,6 +27,7 @@ Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
 
 Renderer::~Renderer() {
     for (Slot& s : m_slots) drop(s);
+    for (Slot& s : m_before) drop(s);
 }
 
 void Renderer::drop(Slot& s) {
@@ -130,6 +131,13 @@ void Renderer::make(Slot& s, SDL_Surface* surface, bool opaque) {
 }
 
 SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
+    // While a new set is being made the set before draws: one frame never mixes the two.
+    const size_t i = picture.index();
+    if (i < m_before.size() && m_before[i].texture) {
+        m_before[i].drawnIn = m_draws;
+        opaque = m_before[i].opaque;
+        return m_before[i].texture;
+    }
     Slot& s = slot(picture);
     s.drawnIn = m_draws;
     // Begun ahead: finished now, since it is drawn.
@@ -196,9 +204,9 @@ bool Renderer::prepare(const std::vector<DrawItem>& items, Size screen, Uint64 d
             if (state == PicturePreloader::State::Failed)
                 continue;
             if (state != PicturePreloader::State::Ready) {
+                // Asked for, or still in the queue behind pictures not on the screen.
                 whole = false;
-                if (state == PicturePreloader::State::Unasked)
-                    late.push_back(item.picture);
+                late.push_back(item.picture);
                 continue;
             }
             const DecodedPicture decoded = m_preloader->take(item.picture);
@@ -248,6 +256,51 @@ size_t Renderer::releaseAll() {
         drop(s);
         s = Slot{};
     }
+    return released;
+}
+
+size_t Renderer::keepUntilRenewed() {
+    // A second change before the first was done keeps the oldest whole textures: the new
+    // set's half made ones are made again in the newest set.
+    m_before.resize(std::max(m_before.size(), m_slots.size()));
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        if (s.made && !s.pixels && s.texture && !m_before[i].texture) {
+            m_before[i] = s;
+        } else {
+            drop(s);
+        }
+        s = Slot{};
+    }
+    size_t kept = 0;
+    for (const Slot& s : m_before) kept += s.texture != nullptr;
+    if (kept == 0)
+        m_before.clear();
+    return kept;
+}
+
+bool Renderer::drawable(const std::vector<DrawItem>& items, Size screen) {
+    auto& cache = PictureCache::instance();
+    for (const DrawItem& item : items) {
+        if (item.kind != DrawItem::Kind::Picture || item.opacity <= 0 || !onScreen(item, screen))
+            continue;
+        const size_t i = item.picture.index();
+        if (i < m_before.size() && m_before[i].texture)
+            continue;
+        const Slot& s = slot(item.picture);
+        if (!(s.made && !s.pixels) && !cache.isMissing(item.picture))
+            return false;
+    }
+    return true;
+}
+
+size_t Renderer::letBeforeGo() {
+    size_t released = 0;
+    for (Slot& s : m_before) {
+        released += s.texture != nullptr;
+        drop(s);
+    }
+    m_before.clear();
     return released;
 }
 

@@ -58,6 +58,16 @@ public:
     // Lets every texture go (the pictures' set changed): each is made again when next
     // drawn. Returns how many there were.
     size_t releaseAll();
+    // The pictures' set changed under a running screen: the textures made so far are kept
+    // and drawn in place of the new set's until letBeforeGo(), so that every frame meanwhile
+    // is drawn whole from the set before. Returns how many were kept.
+    size_t keepUntilRenewed();
+    bool hasBefore() const { return !m_before.empty(); }
+    // True when every picture `items` shows on `screen` can be drawn now without making a
+    // texture, from the set before or the new one.
+    bool drawable(const std::vector<DrawItem>& items, Size screen);
+    // The next frame is drawn from the new set alone. Returns how many textures went.
+    size_t letBeforeGo();
 
 private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
@@ -95,6 +105,7 @@ private:
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
     std::vector<Slot> m_slots;  // by PictureId::index()
+    std::vector<Slot> m_before;  // the set before, while the new one's are being made
     unsigned long m_draws = 0;
     // The texture each item of the frame being drawn is drawn with (null: none), and
     // whether it is opaque.

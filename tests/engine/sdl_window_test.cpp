@@ -2,7 +2,7 @@
 // game is drawn at any window size, a still frame is drawn again when the window system
 // asks, the game keeps its shape in and out of full screen, and minimising stops the frame
 // loop and holds the sound until the window comes back, and a window resized onto more
-// pixels reads a denser set of pictures from its next scene.
+// pixels reads a denser set of pictures on the screen it shows.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -114,13 +114,12 @@ TEST_F(SdlWindowTest, AClickOnTheDrawnCentreOfAButtonHitsItAfterAResize) {
     }
 }
 
-TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
+TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsOnTheRunningScreenOnceItIsMade) {
     std::vector<std::string> said;
-    const int sink = kk::addLogSink([&](const std::string& line) {
-        if (line.find("x set") != std::string::npos)
-            said.push_back(line);
-    });
+    const int sink = kk::addLogSink([&](const std::string& line) { said.push_back(line); });
     auto& d = kk::Director::instance();
+    d.runningScene()->addChild(kk::Sprite::create("home.png"));
+    const kk::Scene* scene = d.runningScene();
     auto show = [&] {  // as the game's run does each frame
         d.frame();
         std::vector<kk::DrawItem> items;
@@ -131,26 +130,31 @@ TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
     EXPECT_EQ(kk::pictureDensity(), 1) << "1024 x 768 pixels";
     struct Step {
         Size window;
-        int sameScene, nextScene;
+        int set;
     };
-    // The screen shown keeps its set: one read anew in the middle of a scene would stall it.
-    for (const Step& s :
-         {Step{{2048, 1536}, 1, 2}, Step{{1400, 700}, 2, 1}, Step{{3000, 2000}, 1, 3}}) {
+    for (const Step& s : {Step{{2048, 1536}, 2}, Step{{1400, 700}, 1}, Step{{3000, 2000}, 3}}) {
         SCOPED_TRACE(s.window.width);
+        said.clear();
         SDL_SetWindowSize(window, static_cast<int>(s.window.width),
                           static_cast<int>(s.window.height));
         pump();
         show();
-        EXPECT_EQ(kk::pictureDensity(), s.sameScene);
-        auto next = kk::Scene::create();
-        next->addChild(kk::Sprite::create("home.png"));
-        d.replaceScene(next);
-        for (int i = 0; i < 3; ++i) show();
-        EXPECT_EQ(kk::pictureDensity(), s.nextScene);
-        ASSERT_FALSE(said.empty());
-        EXPECT_NE(said.back().find("the " + std::to_string(s.nextScene) + "x set from now on"),
-                  std::string::npos)
-            << said.back();
+        EXPECT_EQ(kk::pictureDensity(), s.set) << "chosen at once, for the screen shown";
+        const std::string drawn = "the " + std::to_string(s.set) + "x set is drawn from now on";
+        auto renewed = [&] {
+            for (const std::string& line : said)
+                if (line.find(drawn) != std::string::npos)
+                    return true;
+            return false;
+        };
+        // The pictures are decoded on the workers meanwhile.
+        for (int i = 0; i < 2000 && !renewed(); ++i) {
+            SDL_Delay(2);
+            pump();
+            show();
+        }
+        EXPECT_TRUE(renewed());
+        EXPECT_EQ(d.runningScene(), scene) << "the same screen goes on";
     }
     kk::removeLogSink(sink);
 }
