@@ -17,6 +17,7 @@
 #include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/window_fit.h"
 #include "engine/viewport.h"
 
 namespace {
@@ -303,6 +304,35 @@ TEST(SdlWindowShapeTest, TheGameKeepsAShapeBetween4By3And16By9AndFullScreenOnlyA
         ASSERT_TRUE(window);
         EXPECT_EQ(window->screenSize().width, c.screen.width);
         EXPECT_EQ(window->screenSize().height, c.screen.height);
+    }
+}
+
+TEST(WindowFitTest, TheWindowAndItsFrameLieInTheUsableAreaInTheGamesShape) {
+    struct Case {
+        Size room;
+        SDL_Rect usable;
+        kk::sdl::WindowFrame frame;
+        SDL_Rect place;
+    };
+    const Case cases[] = {
+        // A 1366 x 768 laptop, a title bar of 20 pixels: shrunk to fit below it, centred.
+        {{1024, 768}, {0, 0, 1366, 768}, {20, 1, 5, 1}, {188, 20, 990, 743}},
+        // A panel on top and plenty of room: as asked, centred in what is left.
+        {{1024, 768}, {0, 32, 1920, 1048}, {24, 2, 2, 2}, {448, 183, 1024, 768}},
+        // A second display to the right, a wide game.
+        {{1280, 720}, {1920, 0, 1280, 800}, {30, 4, 4, 4}, {1924, 55, 1272, 715}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usable.w);
+        const SDL_Rect p = kk::sdl::placeWithFrame(c.room, c.usable, c.frame);
+        EXPECT_EQ(p.x, c.place.x);
+        EXPECT_EQ(p.y, c.place.y);
+        EXPECT_EQ(p.w, c.place.w);
+        EXPECT_EQ(p.h, c.place.h);
+        EXPECT_GE(p.x - c.frame.left, c.usable.x);
+        EXPECT_GE(p.y - c.frame.top, c.usable.y);
+        EXPECT_LE(p.x + p.w + c.frame.right, c.usable.x + c.usable.w);
+        EXPECT_LE(p.y + p.h + c.frame.bottom, c.usable.y + c.usable.h);
     }
 }
 
