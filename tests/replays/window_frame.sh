@@ -8,19 +8,7 @@ set -u
 game=$1
 desktop=$2
 here=$(dirname "$0")
-for tool in Xvfb openbox xdotool xprop xwininfo python3; do
-  command -v $tool >/dev/null || { echo "no $tool here: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-pids=$xvfb
-trap 'kill $pids 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 77; }
-export DISPLAY=:$(head -n 1 "$work/display")
-unset SDL_VIDEODRIVER
+. "$here/virtual_display.sh" 1366x768 openbox xdotool xprop xwininfo python3
 openbox --sm-disable >/dev/null 2>&1 &
 pids="$pids $!"
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
