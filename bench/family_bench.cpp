@@ -415,7 +415,9 @@ double engineIdle(const std::string& scene, std::vector<Items>& lists) {
     return share;
 }
 
-double bareIdle(const std::vector<Items>& lists) {
+// The bare program drawing the frames at 60 a second, or, for a still screen, drawing it and
+// then waiting for events as a fair program showing a still picture does.
+double bareIdle(const std::vector<Items>& lists, bool waits) {
     auto bare = bench::BareSdl::open(false);
     if (!bare)
         return -1;
@@ -423,7 +425,9 @@ double bareIdle(const std::vector<Items>& lists) {
     for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
     const double c0 = cpuSeconds();
     const auto t0 = Clock::now();
-    for (size_t i = 0; msSince(t0) < g_idleSeconds * 1000; ++i) {
+    if (waits)
+        bare->waitForEvents(g_idleSeconds);
+    for (size_t i = 0; !waits && msSince(t0) < g_idleSeconds * 1000; ++i) {
         bare->drawFrame(i);
         bare->pace(60);
     }
@@ -433,12 +437,13 @@ double bareIdle(const std::vector<Items>& lists) {
 int g_pairs = 3;
 
 // Game and bare in turn, `g_pairs` times each, so a busy machine weighs on both alike.
-void idlePairs(const std::string& scene, const std::string& what, const std::string& goal) {
+void idlePairs(const std::string& scene, const std::string& what, const std::string& goal,
+               bool still) {
     std::vector<double> game, base;
     for (int i = 0; i < g_pairs; ++i) {
         std::vector<Items> lists;
         const double g = engineIdle(scene, lists);
-        const double b = g < 0 ? -1 : bareIdle(lists);
+        const double b = g < 0 ? -1 : bareIdle(lists, still);
         if (g < 0 || b < 0)
             continue;  // no window opened: said on standard error
         game.push_back(g * 100);
@@ -453,13 +458,16 @@ void idleBench() {
         const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
         if (only && !std::strstr(only, "still"))
             break;
-        idlePairs(still, std::string("unchanging ") + still, "<= 3 %");
+        idlePairs(still, std::string("unchanging ") + still + ", bare waiting for events",
+                  "<= 3 %", true);
     }
     for (const DishScenes& d : surveyDishes()) {
         if (!d.still.scene.empty())
-            idlePairs(d.still.scene, "unchanging " + d.dish + " " + d.still.scene, "<= 3 %");
+            idlePairs(d.still.scene,
+                      "unchanging " + d.dish + " " + d.still.scene + ", bare waiting for events",
+                      "<= 3 %", true);
         idlePairs(d.busiestAnimated.scene, "animated " + d.dish + " " + d.busiestAnimated.scene,
-                  "ratio <= 1.0");
+                  "ratio <= 1.0", false);
     }
 }
 
