@@ -143,8 +143,10 @@ void PicturePreloader::want(const std::vector<std::string>& pictures) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.assign(pictures.begin(), pictures.end());
     m_wanted = std::set<std::string>(pictures.begin(), pictures.end());
+    // What was read from another set (before the screen's density changed) is read again.
+    const int density = pictureDensity();
     for (auto it = m_ready.begin(); it != m_ready.end();) {
-        if (m_wanted.count(it->first)) {
+        if (m_wanted.count(it->first) && it->second.density == density) {
             ++it;
             continue;
         }

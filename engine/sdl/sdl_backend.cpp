@@ -21,6 +21,8 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_fit.h"
+#include "engine/sdl/window_icon.h"
 #include "engine/touch.h"
 #include "engine/viewport.h"
 
@@ -42,6 +44,8 @@ constexpr double kTextureWorkMs = 6;
 // A scene whose pictures are not ready is shown this many frames late at most; then the
 // rest is made at once, a long frame rather than a tap left unanswered.
 constexpr int kMostFramesHeld = 30;
+// The window manager frames a new window within this long, or is taken to have no frame.
+constexpr Uint64 kFrameWaitMs = 2000;
 // A frame that made textures for this long is not drawn too.
 constexpr double kLittleWorkMs = 2;
 // Beside the running scene's pictures and its neighbours', the pictures recently shown that
@@ -54,9 +58,12 @@ double megabytes(size_t bytes) {
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible)
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible,
+                  Size room)
         : m_points(points),
+          m_room(room),
           m_invisible(invisible),
+          m_framePending(!invisible),
           m_window(window),
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>()),
@@ -108,17 +115,39 @@ public:
     bool pumpEvents(Director& director) override;
 
     void present(const std::vector<DrawItem>& items) override {
-        const Scene* scene = Director::instance().runningScene();
-        if (scene != m_scene) {
-            // A window moved to another display or resized reads another set from the next
-            // scene on: a set changed in the middle of one would stall it.
-            if (usePictureDensity(densityForWindow()))
-                log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
-            m_scene = scene;
-            holdPicturesFor(scene ? scene->layerClassName() : "");
-        }
+        holdPictures();
         m_latest = items;
         showLatest(m_frameBegan);
+    }
+
+    // At a new scene, and when the window's pixels changed: a window moved to another
+    // display, resized or made full screen reads another set, the running screen too (the
+    // set before draws until the new set's pictures of the frame are all made).
+    void holdPictures() {
+        const Scene* scene = Director::instance().runningScene();
+        if (scene == m_scene && !m_densityMayChange)
+            return;
+        m_densityMayChange = false;
+        const bool renew = usePictureDensity(densityForWindow());
+        if (renew)
+            log("pictures: %zu pictures of the set before are drawn until the new set's are "
+                "made",
+                m_draw->keepUntilRenewed());
+        if (renew || scene != m_scene)
+            holdPicturesFor(scene ? scene->layerClassName() : "");
+        m_scene = scene;
+    }
+
+    // A still screen that changed its set is drawn again once the new set's pictures of it
+    // are made, though the game presents nothing new.
+    void renewStillFrame(Uint64 deadline) {
+        holdPictures();
+        if (m_draw->hasBefore() && m_framesHeld == 0 && !m_shown.empty() &&
+            m_draw->prepare(m_shown, m_points, deadline)) {
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
+            repaint();
+        }
     }
 
     // The latest frame, drawn once every picture it shows has its texture. Until then the
@@ -131,10 +160,14 @@ public:
         const bool whole =
             m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
         const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
-        if ((!whole || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
+        const bool drawable = whole || (m_draw->hasBefore() && m_draw->drawable(m_latest, m_points));
+        if ((!drawable || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
             ++m_framesHeld;
             return false;
         }
+        if (whole && m_draw->hasBefore())
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
         if (m_framesHeld > 0)
             log("pictures: the frame before stayed %d frame(s) while textures were made",
                 m_framesHeld);
@@ -148,7 +181,7 @@ public:
         m_drawnAt = SDL_GetTicks();
         m_touchFit = Viewport::fit(m_points, windowSize());
         const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
-        m_draw->draw(items, m_points, &area, kBars);
+        m_draw->drawKeepingStill(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
     }
 
@@ -252,15 +285,26 @@ private:
     }
     void goToBackground(Director& director);
     void comeToForeground(Director& director);
+    // The window manager's frame is known only once the window is shown, a few events
+    // later: then the window is fitted once, so that the whole of it lies on the screen.
+    void fitFrame() {
+        if (m_framePending && (fitFrameInsideDisplay(m_window, m_room) ||
+                               SDL_GetTicks64() - m_openedAt > kFrameWaitMs))
+            m_framePending = false;
+    }
 
     Size m_points;
+    Size m_room;  // the size the window was asked for
     // On SDL's offscreen or dummy driver: no one can touch the window, and SDL cannot wait
     // for its events without waking every millisecond.
     bool m_invisible;
+    bool m_framePending;
+    Uint64 m_openedAt = SDL_GetTicks64();
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
     const Scene* m_scene = nullptr;  // the running scene when pictures were last held
+    bool m_densityMayChange = false;  // the window's pixels changed since the last frame
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
     OpeningAudio m_sound;
@@ -319,11 +363,15 @@ bool WindowBackend::pumpEvents(Director& director) {
                 repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: repaint(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                m_draw->forgetStill();
+                repaint();
+                break;
             default: break;
         }
     }
     restPointer();
+    fitFrame();
     m_sound.poll();
     m_frameBegan = SDL_GetPerformanceCounter();
     return true;
@@ -390,7 +438,10 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaintAfter(e.timestamp); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            m_densityMayChange = true;
+            repaintAfter(e.timestamp);
+            break;
         default: break;
     }
 }
@@ -492,6 +543,7 @@ void WindowBackend::restUntilNextFrame(double interval) {
     // A frame held for its pictures is due all the same, though the game draws nothing new.
     if (m_framesHeld > 0)
         showLatest(SDL_GetPerformanceCounter());
+    renewStillFrame(SDL_GetPerformanceCounter() + ticks(kTextureWorkMs / 1000.0));
     warmUpBefore(m_nextFrame);
     now = SDL_GetPerformanceCounter();
     if (now < m_nextFrame) {
@@ -565,8 +617,11 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
         SDL_Quit();
         return nullptr;
     }
+    // Before it is shown, so the desktop ties the window to the game's icon from the start.
+    if (!invisible)
+        setWindowIcon(window);
     SDL_ShowWindow(window);
-    return std::make_unique<WindowBackend>(points, window, renderer, invisible);
+    return std::make_unique<WindowBackend>(points, window, renderer, invisible, room);
 }
 
 std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {

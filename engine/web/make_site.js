@@ -80,6 +80,8 @@ const sounds = [];
 let plan = '';  // which pictures each scene shows: the game reads it from its file system
 for (const name of walk(resourcesDir)) {
   const from = path.join(resourcesDir, name);
+  // The desktop window's icon is no picture of the game's (the page has its own).
+  if (name.startsWith('icon/')) continue;
   if (name.endsWith('.png')) {
     const size = pngSize(from);
     // A broken picture is left out, so the game names it as missing, as on the desktop.

@@ -13,6 +13,7 @@ for f in bin/kidskitchen share/kidskitchen/kitchen_main_bg.png \
          share/metainfo/org.kidskitchen.KidsKitchen.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.kidskitchen.KidsKitchen.svg \
          share/icons/hicolor/256x256/apps/org.kidskitchen.KidsKitchen.png \
+         share/icons/hicolor/64x64/apps/org.kidskitchen.KidsKitchen.png share/kidskitchen/icon/kidskitchen-64.png \
          share/man/man6/kidskitchen.6; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done

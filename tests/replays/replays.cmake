@@ -121,3 +121,11 @@ add_test(NAME pictures.hostile
                  ${KK_REPLAY_DIR}/../../resources)
 set_tests_properties(pictures.hostile PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# The window on a small screen with a window manager: whole on the screen, frame included,
+# with the game's own icon and the launcher's class.
+add_test(NAME replay.window_frame
+         COMMAND ${KK_REPLAY_DIR}/window_frame.sh $<TARGET_FILE:kidskitchen>
+                 ${PROJECT_SOURCE_DIR}/packaging/org.kidskitchen.KidsKitchen.desktop)
+set_tests_properties(replay.window_frame PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
