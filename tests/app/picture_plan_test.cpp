@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/dish_table.h"
 #include "app/picture_plan_walk.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
@@ -23,6 +24,9 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(PicturePlanTest, TheResourcesHoldThePlanTheWalkthroughsPlay) {
+    // The game's screens alone: none an earlier test registered.
+    clearScreens();
+    clearDishes();
     registerMenus();
     registerDishes();
     std::string error;
