@@ -1,4 +1,4 @@
-#include "app/trace.h"
+#include "tools/trace.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,13 +1,13 @@
-#include "app/child_player.h"
+#include "tools/child_player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/dish_table.h"
-#include "app/game_run.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
+#include "tools/game_run.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/dish_table.h"
-#include "app/picture_plan_walk.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
 #include "engine/resources.h"
 #include "menus/register_menus.h"
+#include "tools/picture_plan_walk.h"
 
 namespace {
 
