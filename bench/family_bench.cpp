@@ -39,9 +39,6 @@
 #include <vector>
 
 #include "app/dish_table.h"
-#include "app/game_run.h"
-#include "app/picture_plan_walk.h"
-#include "app/replay.h"
 #include "app/screen_registry.h"
 #include "bench/alloc_count.h"
 #include "bench/bare_sdl.h"
@@ -52,6 +49,9 @@
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/picture_plan_walk.h"
+#include "tools/replay.h"
 
 namespace {
 

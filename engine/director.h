@@ -32,7 +32,11 @@ public:
     // Back to a fresh state (no scene, default interval); used between runs and tests.
     void reset();
 
-    void setBackend(Backend* backend) { m_backend = backend; }
+    // A backend handed in is no view this director made: the view's name goes with it.
+    void setBackend(Backend* backend) {
+        m_backend = backend;
+        m_viewName.clear();
+    }
     Backend* backend() const { return m_backend; }
     // The view is the drawing surface; the platform says how to make one.
     bool hasView() const { return m_backend != nullptr; }

@@ -6,11 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "app/game_run.h"
-#include "app/replay.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
-#include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
@@ -21,6 +18,9 @@
 #include "engine/viewport.h"
 #include "game/command_line.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/replay.h"
+#include "tools/trace.h"
 
 namespace {
 

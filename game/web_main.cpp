@@ -7,16 +7,16 @@
 #include <string>
 
 #include "app/ad_bridge.h"
-#include "app/game_run.h"
 #include "app/game_state.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
-#include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/web/web_backend.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/trace.h"
 
 namespace {
 

@@ -157,7 +157,13 @@ TEST_F(SettingPanelTest, BuiltWithSoundOff) {
     EXPECT_EQ(lastVolume(), 0);
 }
 
-TEST_F(SettingPanelTest, RestartByDish) {
+// Over five stand-in dishes and over six: a sixth dish restarts as the others do.
+class SettingPanelRestartTest : public SettingPanelTest, public ::testing::WithParamInterface<int> {
+protected:
+    int dishCount() const override { return GetParam(); }
+};
+
+TEST_P(SettingPanelRestartTest, RestartByDish) {
     struct Row {
         int phase;
         std::string scene;  // empty: nothing starts
@@ -170,7 +176,10 @@ TEST_F(SettingPanelTest, RestartByDish) {
         {3, standInScene<3>(), {{"stand_in_cake", 1}}},
         {4, standInScene<4>(), {{"stand_in_softy", 1}}},
         {5, standInScene<5>(), {{"stand_in_tikki", 1}}},
-        {6, "", {}},
+        {6, GetParam() == 6 ? standInScene<6>() : "",
+         GetParam() == 6 ? std::map<std::string, int>{{"stand_in_sixth", 1}}
+                         : std::map<std::string, int>{}},
+        {7, "", {}},
         {-1, "", {}},
     };
     for (const Row& row : rows) {
@@ -198,6 +207,8 @@ TEST_F(SettingPanelTest, RestartByDish) {
         EXPECT_FALSE(director().isChangingScene());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, SettingPanelRestartTest, ::testing::Values(5, 6));
 
 TEST_F(SettingPanelTest, RestartOnlyWhenLaidOut) {
     Phase_Selection = 4;

@@ -17,7 +17,7 @@ endforeach()
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
 add_test(NAME replay.bad_options COMMAND ${KK_REPLAY_DIR}/bad_options.sh $<TARGET_FILE:kidskitchen>)
 # One seed, one trace: 1000 events of the aiming monkey (the child's moves among them) are
-# the same every time. Its goings back come back to the same place (tests/app/monkey_test).
+# the same every time. Its goings back come back to the same place (tests/tools/monkey_test).
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 1000 7)
 
 # The monkey on every screen, under the sanitizers of the test build: the menus, and the

@@ -1,6 +1,7 @@
 // The cake batter's five pours: their order, the pour while the finger is down and its
 // callbacks, the hand's path, the embedded kitchen, and callbacks that must reach this
-// scene only (the release, the next button and the sounds: tests/dishes/common).
+// scene only (the release, the next button, the sounds and a superseded scene:
+// tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -270,21 +271,6 @@ TEST_F(CakeBatterTest, CallbacksNeverReachAnotherBattersHand) {
     tap(972, 606);
     frames(1);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
-}
-
-// A batter that replaces this one while it pours gets no call from the old one.
-TEST_F(CakeBatterTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
-    drag(kFlourHome.x, kFlourHome.y, 457, 516);
-    changeScene(makeScreen("Phase3_Cacke_View1"));
-    frames(1);
-    auto now = running<View1>();
-    ASSERT_TRUE(now);
-    ASSERT_NE(now, batter);
-    batter.reset();
-    seconds(3.5f);
-    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(646, 548)));
-    EXPECT_FALSE(now->eggs_ready);
-    EXPECT_EQ(now->flour_in_bowl_2->opacity(), 0);
 }
 
 }  // namespace

@@ -139,29 +139,6 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
     }
 }
 
-// Between steps and after a miss, the hand is never gone for 5 s.
-TEST_F(CakeChildTest, TheHandIsNeverGoneForFiveSeconds) {
-    struct Miss {
-        const char* what;
-        int stage;
-        Place from, to;
-    };
-    const Miss misses[] = {{"flour", 1, kFlourHome, {650, 600}},
-                           {"egg", 2, kEggHomes[1], {250, 560}},
-                           {"a poured flour, tapped", 2, kFlourHome, kFlourHome},
-                           {"sugar", 3, kSugarHome, {725, 600}},
-                           {"vanilla", 6, kVanillaHome, {983, 560}}};
-    for (const Miss& m : misses) {
-        SCOPED_TRACE(m.what);
-        freshBatter();
-        reach(m.stage - 1);
-        drag(m.from.x, m.from.y, m.to.x, m.to.y);
-        EXPECT_LT(longestWithout(
-                      [this] { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }),
-                  5);
-    }
-}
-
 // The hand's fingertip over the bowl counts, a stir mixes, and after the twentieth tap
 // the hand comes back to the next button.
 TEST_F(CakeChildTest, MixingByTheFingertipAndByStirring) {

@@ -1,6 +1,6 @@
-// The pizza oven on the virtual clock: the door and the pizza going in, the switch and
-// the bar, the off tap, door taps before and after the switch-off, the next button, and
-// the late callbacks of repeated on taps after the switch-off.
+// The pizza oven on the virtual clock: the pizza going in and baking, the bar, the off tap, door
+// taps before and after the switch-off, the next button, and the late callbacks of repeated on taps
+// after the switch-off.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,7 +13,6 @@ namespace pizza_test {
 namespace {
 
 using Oven = Phase1_Pizza_View1;
-constexpr const char* kCloseSound = "Microwave close.mp3";
 constexpr const char* kOvenSound = "Microwave oven start and stop.mp3";
 constexpr Spot kDoor{"door", 629, 342};
 constexpr Spot kSwitch{"switch", 741, 435};
@@ -48,36 +47,19 @@ protected:
     kk::Ref<Oven> oven;
 };
 
-TEST_F(OvenTest, DoorThenSwitchOnTheVirtualClock) {
-    expectHandAt(629, 342, 0);
+// The pizza goes in with the door and bakes with the switch (the door and the switch
+// themselves: tests/dishes/common).
+TEST_F(OvenTest, ThePizzaGoesInAndBakesOnTheVirtualClock) {
     tapAt(kDoor);
-    EXPECT_TRUE(oven->door_opened);
-    EXPECT_EQ(oven->close_door->opacity(), 0);
-    EXPECT_EQ(oven->open_door->opacity(), 255);
-    EXPECT_TRUE(near(hand().position(), kParked));
     seconds(0.9f);
     EXPECT_EQ(oven->pizza->opacity(), 0);
     seconds(0.15f);
     EXPECT_EQ(oven->pizza->opacity(), 255);
-    seconds(0.8f);
-    EXPECT_EQ(effects(kCloseSound), 0);
-    EXPECT_EQ(oven->off_btn->opacity(), 0);
-    seconds(0.2f);  // 2 s after the door tap
-    EXPECT_EQ(effects(kCloseSound), 1);
-    EXPECT_EQ(oven->close_door->opacity(), 255);
-    EXPECT_EQ(oven->open_door->opacity(), 0);
-    EXPECT_EQ(oven->off_btn->opacity(), 255);
+    seconds(1.0f);  // 2 s after the door tap: shut
     expectHandAt(788, 443, -90);
 
     tapAt(kSwitch);
-    EXPECT_EQ(oven->status_bar->opacity(), 255);
-    EXPECT_EQ(oven->on_btn->opacity(), 255);
-    EXPECT_EQ(oven->off_btn->opacity(), 0);
-    EXPECT_TRUE(near(hand().position(), kParked));
-    seconds(0.9f);
-    EXPECT_EQ(effects(kOvenSound), 0);
-    EXPECT_TRUE(near(oven->status_bar->position(), pt(740, 356)));
-    seconds(0.15f);  // 1 s: the oven starts
+    seconds(1.05f);  // 1 s: the oven starts
     EXPECT_EQ(effects(kOvenSound), 1);
     seconds(2.8f);
     EXPECT_FALSE(oven->pizza_baked);

@@ -1,6 +1,6 @@
 // The batter's ingredients: their order, the pouring and its callbacks, the hand's path,
-// the embedded hub and stale callbacks (the release, the next button and the sounds:
-// tests/dishes/common).
+// the embedded hub and stale callbacks (the release, the next button, the sounds and a
+// superseded scene: tests/dishes/common).
 #include <memory>
 #include <string>
 
@@ -174,21 +174,6 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
         EXPECT_FLOAT_EQ(otherHand.rotation(), 180);
     }
     EXPECT_EQ(other->next_button->opacity(), 0);
-}
-
-// A batter that replaces this one while it pours gets no call from the old one.
-TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
-    drag(722, 425, 563, 539);
-    changeScene(makeScreen("Phase_4_Softy_Cup_View3"));
-    frames(1);
-    auto now = runningBatter();
-    ASSERT_TRUE(now);
-    ASSERT_NE(now, batter);
-    batter.reset();
-    seconds(2.5f);
-    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(717, 531)));
-    EXPECT_FALSE(now->suger_ready);
-    EXPECT_EQ(now->flour_in_bowl->opacity(), 0);
 }
 
 // The settings the child laid out stay out while unused; the first touch on the counter

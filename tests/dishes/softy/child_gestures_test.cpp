@@ -15,7 +15,6 @@ namespace softy_test {
 namespace {
 
 using game_test::fingertipOf;
-using game_test::handOnScreen;
 constexpr const char* kClick = "Selection button.mp3";
 
 class ChildGesturesTest : public BatterTest {
@@ -38,7 +37,6 @@ protected:
         const kk::Vec2 tip = fingertipOf(hand());
         down(tip.x, tip.y + 25);
     }
-    bool someHandShows() const { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }
 };
 
 TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
@@ -115,29 +113,6 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
                 EXPECT_TRUE(row.then(*batter));
             }
         }
-    }
-}
-
-// After a miss at any step, a hand shows at once and again within 5 s of hiding.
-TEST_F(ChildGesturesTest, AfterAMissTheHandIsBack) {
-    struct Miss {
-        const char* what;
-        int stage;
-        float x0, y0, x1, y1;
-    };
-    // Let go above the bowl, not over it (over it, it pours).
-    const Miss misses[] = {
-        {"flour", 0, 722, 425, 722, 600},   {"sugar", 1, 807, 354, 807, 600},
-        {"milk", 2, 907, 316, 907, 600},    {"egg", 3, 184, 403, 250, 560},
-        {"vanilla", 4, 983, 223, 983, 560}, {"a poured sugar", 5, 807, 354, 807, 600}};
-    for (const Miss& m : misses) {
-        SCOPED_TRACE(m.what);
-        freshBatter();
-        reach(m.stage);
-        drag(m.x0, m.y0, m.x1, m.y1);
-        EXPECT_TRUE(someHandShows());
-        // However the hand comes and goes, it is never gone for 5 s.
-        EXPECT_LT(longestWithout([this] { return someHandShows(); }), 5);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/picture_plan_walk.h"
+#include "tools/picture_plan_walk.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "app/dish_table.h"
-#include "app/game_run.h"
-#include "app/replay.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/picture_plan.h"
+#include "tools/game_run.h"
+#include "tools/replay.h"
 
 std::string walkPicturePlan(const std::vector<std::string>& scripts, std::string& error) {
     kk::Director& d = kk::Director::instance();

@@ -1,4 +1,4 @@
-#include "app/monkey_places.h"
+#include "tools/monkey_places.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/game_run.h"
-#include "app/replay.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "tests/support/game_fixture.h"
+#include "tools/game_run.h"
+#include "tools/replay.h"
 
 namespace {
 

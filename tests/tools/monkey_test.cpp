@@ -1,6 +1,6 @@
 // The monkey's parts: the places it remembers and the way to each, the move it does again
 // while it keeps changing something, and its goings back on a small scene of its own.
-#include "app/monkey.h"
+#include "tools/monkey.h"
 
 #include <gtest/gtest.h>
 

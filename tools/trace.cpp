@@ -1,4 +1,4 @@
-#include "app/trace.h"
+#include "tools/trace.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dice.h"
+#include "tools/dice.h"
 
 struct MonkeyLeg {
     Dice dice;

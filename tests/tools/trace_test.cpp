@@ -1,7 +1,7 @@
 // Trace strings are JSON whatever bytes they are given: well-formed UTF-8 passes as it is,
 // controls, quotes and any byte that is not UTF-8 are escaped. A muted trace writes
 // nothing, and a monkey's trace folds the log lines of a gesture.
-#include "app/trace.h"
+#include "tools/trace.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "tests/support/game_fixture.h"
+#include "tools/game_run.h"
 
 namespace {
 

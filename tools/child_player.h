@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/child_moves.h"
+#include "tools/child_moves.h"
 
 class ChildPlayer {
 public:

@@ -1,6 +1,6 @@
 // The replay script parser: each kind of bad line names the file and the line; a good
 // script gives its commands.
-#include "app/replay.h"
+#include "tools/replay.h"
 
 #include <string>
 

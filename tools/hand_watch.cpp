@@ -1,4 +1,4 @@
-#include "app/hand_watch.h"
+#include "tools/hand_watch.h"
 
 #include <cmath>
 

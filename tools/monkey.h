@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/child_moves.h"
-#include "app/dice.h"
-#include "app/monkey_places.h"
+#include "tools/child_moves.h"
+#include "tools/dice.h"
+#include "tools/monkey_places.h"
 
 // A move that changed what the scene shows at rest (a piece put down, a step done) is done
 // again while it keeps doing so, as a child does: many steps are the same move several

@@ -7,11 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/picture_plan_walk.h"
+#include "app/dish_table.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
 #include "engine/resources.h"
 #include "menus/register_menus.h"
+#include "tools/picture_plan_walk.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ std::string slurp(const std::string& path) {
 }
 
 TEST(PicturePlanTest, TheResourcesHoldThePlanTheWalkthroughsPlay) {
+    // The game's screens alone: none an earlier test registered.
+    clearScreens();
+    clearDishes();
     registerMenus();
     registerDishes();
     std::string error;

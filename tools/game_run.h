@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/app_delegate.h"
-#include "app/hand_watch.h"
-#include "app/replay.h"
-#include "app/trace.h"
 #include "engine/backend.h"
 #include "engine/recording_audio.h"
+#include "tools/hand_watch.h"
+#include "tools/replay.h"
+#include "tools/trace.h"
 
 class GameRun {
 public:

@@ -1,7 +1,7 @@
 // The pointing hand in the trace, and the child player on small scenes of its own: it
 // does what the hand shows (a tap on the fingertip, a drag along a sweep, a drop where
 // the hand pulses while a piece is carried), and a hand that leads nowhere strands it.
-#include "app/child_player.h"
+#include "tools/child_player.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
 #include "app/scene_helpers.h"
 #include "app/scene_layer.h"
 #include "app/screen_registry.h"
 #include "tests/support/game_fixture.h"
+#include "tools/game_run.h"
 
 namespace {
 

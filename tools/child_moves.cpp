@@ -1,4 +1,4 @@
-#include "app/child_moves.h"
+#include "tools/child_moves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,13 @@
-#include "app/child_player.h"
+#include "tools/child_player.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/game_run.h"
+#include "app/dish_table.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
+#include "tools/game_run.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ std::string fixed1(double v) {
 
 ChildPlayer::ChildPlayer(kk::Size screen, unsigned long seed, Game game)
     : m_screen(screen), m_game(std::move(game)), m_eyes(screen), m_moves(seed) {
-    std::map<std::string, int> scenes;
-    for (const std::string& name : screenNames()) ++scenes[dishOf(name)];
-    // A dish has several scenes; a menu is one.
-    for (const auto& [group, count] : scenes)
-        if (count > 1)
-            m_dishGroups.insert(group);
+    // A dish's scenes share the stem of its first scene's name.
+    for (const DishRow& row : dishRows()) m_dishGroups.insert(dishOf(row.firstScene));
 }
 
 std::string ChildPlayer::dishOf(const std::string& scene) {

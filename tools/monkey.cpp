@@ -1,13 +1,13 @@
-#include "app/monkey.h"
+#include "tools/monkey.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/game_run.h"
 #include "app/screen_registry.h"
-#include "app/trace.h"
 #include "engine/director.h"
+#include "tools/game_run.h"
+#include "tools/trace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/game_run.h"
+#include "tools/game_run.h"
 
 #include <unistd.h>
 

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/dice.h"
-#include "app/hand_watch.h"
 #include "engine/node.h"
 #include "engine/scene_query.h"
+#include "tools/dice.h"
+#include "tools/hand_watch.h"
 
 // What a child sees as things to touch: the pictures that answer touches, but not the
 // backdrops (over a third of the screen) nor the hand, and of pictures stacked on one
