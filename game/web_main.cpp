@@ -1,11 +1,13 @@
 // kidskitchen in the browser: the same game as main.cpp on the page backend, run by the
 // page's animation frames instead of a blocking loop. The page may pass "--trace FILE" (its
-// test hook does); the trace then goes to that file in the page's memory.
+// test hook does); the trace then goes to that file in the page's memory. "--assist LEVEL"
+// comes from the page's address (?assist=gentle or ?assist=switch).
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/ad_bridge.h"
+#include "app/assist.h"
 #include "app/game_run.h"
 #include "app/game_state.h"
 #include "app/resource_search.h"
@@ -32,9 +34,15 @@ kk::Director& director() {
 
 int main(int argc, char** argv) {
     std::string tracePath;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--trace" && i + 1 < argc)
+    AssistLevel assist = AssistLevel::Off;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--trace" && i + 1 < argc)
             tracePath = argv[++i];
+        else if (a == "--assist" && i + 1 < argc)
+            parseAssistLevel(argv[++i], assist);  // a word it does not know leaves it off
+    }
+    Assist::instance().setLevel(assist);
 
     registerMenus();
     registerDishes();

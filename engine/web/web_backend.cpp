@@ -54,7 +54,7 @@ namespace kk::web {
 namespace {
 
 // What the page queues; the same numbers as in page.js.
-enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kBack = 5 };
+enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kBack = 5, kSelect = 6 };
 // Floats per drawn item handed to the page: kind, picture, the canvas transform (6),
 // width, height, opacity. A fill puts its colour where the picture and transform go.
 constexpr int kItemFloats = 11;
@@ -142,6 +142,10 @@ bool PageBackend::pumpEvents(Director& director) {
 void PageBackend::deliver(const Event& e, Director& director) {
     if (e.kind == kBack) {
         director.keyReleased(kKeyBack);
+        return;
+    }
+    if (e.kind == kSelect) {
+        director.keyPressed(kKeySelect);
         return;
     }
     float page[4];

@@ -298,7 +298,7 @@ var KK = (function () {
   })();
 
   // ---- Input ----
-  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, BACK = 5;
+  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, BACK = 5, SELECT = 6;
   const MOUSE = -1;
   const input = [];
   let mouseDown = false;
@@ -353,7 +353,13 @@ var KK = (function () {
   canvas.addEventListener('touchend', e => { touches(UP)(e); userActed(true); }, { passive: false });
   canvas.addEventListener('touchcancel', touches(CANCEL), { passive: false });
   canvas.addEventListener('mousedown', e => {
-    if (e.button !== 0) return;
+    // The other buttons are presses, as a switch's are.
+    if (e.button !== 0) {
+      e.preventDefault();
+      userActed(false);
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
+      return;
+    }
     e.preventDefault();
     userActed(false);
     if (mouseDown) return;
@@ -366,7 +372,15 @@ var KK = (function () {
     mouseDown = false;
     queue(UP, MOUSE, e.clientX, e.clientY);
   });
-  window.addEventListener('keydown', e => { if (e.key !== 'Escape') userActed(false); });
+  window.addEventListener('keydown', e => {
+    if (e.key === 'Escape') return;
+    userActed(false);
+    // Space and Enter are what a single switch sends.
+    if ((e.key === ' ' || e.key === 'Enter') && !e.repeat) {
+      e.preventDefault();
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
+    }
+  });
   window.addEventListener('keyup', e => {
     if (e.key === 'Escape') {
       e.preventDefault();
@@ -460,8 +474,15 @@ var KK = (function () {
     FS.writeFile(path, data);
   }
 
+  // ?assist=gentle or ?assist=switch: a parent's choice for this visit, never stored. Only
+  // the two words are passed on; anything else in the address plays as usual.
+  function assistAsked() {
+    const level = new URLSearchParams(location.search).get('assist');
+    return level === 'gentle' || level === 'switch' ? ['--assist', level] : [];
+  }
+
   window.Module = {
-    arguments: testing ? ['--trace', '/trace.jsonl'] : [],
+    arguments: (testing ? ['--trace', '/trace.jsonl'] : []).concat(assistAsked()),
     preRun: [fileStubs],
     // A page opened upright (or hidden) starts resting.
     postRun: [tellResting],
