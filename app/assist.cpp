@@ -227,19 +227,26 @@ bool Assist::gentleTouch(Phase phase, int id, kk::Vec2 p) {
         if (!scene || director().isChangingScene())
             return false;
         const std::optional<HintGesture> g = SceneLayer::shownGesture(*scene);
-        if (!g || g->kind != HintGesture::Tap)
+        if (m_lastTapScene != scene || (g && g->kind != HintGesture::Tap))
             m_lastTapHint.reset();
-        if (g && g->kind == HintGesture::Tap) {
-            const bool repeated = m_lastTapHint && m_lastTapScene == scene &&
-                                  designUnits(*m_lastTapHint, g->from) <= kSameTap;
-            m_lastTapHint = g->from;
+        // A step of repeated taps puts its hand away after a tap, or shows it again where
+        // it was: either way the next tap is the same one again.
+        const bool repeated =
+            m_lastTapHint && (!g || designUnits(*m_lastTapHint, g->from) <= kSameTap);
+        std::optional<kk::Vec2> tip;
+        if (g && g->kind == HintGesture::Tap)
+            tip = g->from;
+        else if (!g && repeated)
+            tip = m_lastTapHint;
+        if (tip) {
+            m_lastTapHint = *tip;
             m_lastTapScene = scene;
-            const bool near = designUnits(p, g->from) <= kTapReach;
-            if (near || (repeated && onTheWorkedThing(*scene, g->from, p))) {
+            const bool near = g && designUnits(p, *tip) <= kTapReach;
+            if (near || (repeated && onTheWorkedThing(*scene, *tip, p))) {
                 m_snapped = id;
-                m_snapBy = g->from - p;
-                acted("tap", p, g->from);
-                director().dispatchTouchBegan(id, g->from);
+                m_snapBy = *tip - p;
+                acted("tap", p, *tip);
+                director().dispatchTouchBegan(id, *tip);
                 return true;
             }
         } else if (g && designUnits(p, g->from) <= kTakeReach) {

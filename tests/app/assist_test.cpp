@@ -213,17 +213,17 @@ TEST_F(AssistTest, GentleTapNearTheFingertipCountsThere) {
 TEST_F(AssistTest, GentleRepeatedTapCountsAnywhereOnTheThingWorked) {
     Assist_Test_Screen& s = play(AssistLevel::Gentle);
     const kk::Vec2 t = tip();
-    tap(t.x, t.y);
-    s.showStepHint();  // the same tap asked again
-    frames(1);
+    tap(t.x, t.y);             // the screen puts its hand away
     tap(t.x + 100, t.y - 90);  // far from the fingertip, on the board
-    s.showStepHint();
+    s.showStepHint();          // the same tap shown again
     frames(1);
+    tap(t.x - 100, t.y + 90);
     tap(t.x + 250, t.y);  // off the board
-    ASSERT_EQ(s.began.size(), 3u);
+    ASSERT_EQ(s.began.size(), 4u);
     EXPECT_LT(apart(s.began[1], t), 0.5f);
-    EXPECT_GT(apart(s.began[2], t), 200.0f);
-    EXPECT_EQ(s.taps, 2);
+    EXPECT_LT(apart(s.began[2], t), 0.5f);
+    EXPECT_GT(apart(s.began[3], t), 200.0f);
+    EXPECT_EQ(s.taps, 3);
 }
 
 TEST_F(AssistTest, GentleGlidesAPieceLetGoAThirdOfTheWay) {
