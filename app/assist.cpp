@@ -108,6 +108,7 @@ void Assist::install() {
     m_snapped.reset();
     m_carried.reset();
     m_lastTapHint.reset();
+    m_lastTapScene.reset();
     m_done = 0;
     director().setInputFilter(m_level == AssistLevel::Off ? nullptr : this);
 }
@@ -194,14 +195,15 @@ void Assist::startStroke(int id, kk::Vec2 from, kk::Vec2 to, float travelSeconds
     s.hold = framesFor(kSweepHold);
     s.travel = travelSeconds > 0 ? std::max(1, framesFor(travelSeconds)) : 0;
     s.rest = framesFor(kSweepRest);
-    s.scene = director().runningScene();
+    if (kk::Scene* scene = director().runningScene())
+        s.scene = scene->shared_from_this();
     m_stroke = s;
 }
 
 void Assist::stepStroke() {
     Stroke& s = *m_stroke;
     // A scene left meanwhile took the touch with it.
-    if (director().runningScene() != s.scene) {
+    if (s.scene.expired() || director().runningScene() != s.scene.lock().get()) {
         m_stroke.reset();
         return;
     }
@@ -227,7 +229,7 @@ bool Assist::gentleTouch(Phase phase, int id, kk::Vec2 p) {
         if (!scene || director().isChangingScene())
             return false;
         const std::optional<HintGesture> g = SceneLayer::shownGesture(*scene);
-        if (m_lastTapScene != scene || (g && g->kind != HintGesture::Tap))
+        if (m_lastTapScene.lock().get() != scene || (g && g->kind != HintGesture::Tap))
             m_lastTapHint.reset();
         // A step of repeated taps puts its hand away after a tap, or shows it again where
         // it was: either way the next tap is the same one again.
@@ -240,7 +242,7 @@ bool Assist::gentleTouch(Phase phase, int id, kk::Vec2 p) {
             tip = m_lastTapHint;
         if (tip) {
             m_lastTapHint = *tip;
-            m_lastTapScene = scene;
+            m_lastTapScene = scene->shared_from_this();
             const bool near = g && designUnits(p, *tip) <= kTapReach;
             if (near || (repeated && onTheWorkedThing(*scene, *tip, p))) {
                 m_snapped = id;

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/hint_gesture.h"
+#include "engine/node.h"
 #include "engine/touch.h"
 
 enum class AssistLevel { Off, Gentle, Switch };
@@ -47,7 +49,7 @@ private:
         int id = 0;
         kk::Vec2 from, to;
         int frame = 0, hold = 0, travel = 0, rest = 0;
-        const void* scene = nullptr;
+        std::weak_ptr<const kk::Node> scene;  // the touch belongs to it
     };
     void press();
     bool switchTouch(Phase phase);
@@ -73,5 +75,5 @@ private:
     kk::Vec2 m_takenAt;
     // gentle: the last tap hint a touch began under, to know a tap repeated
     std::optional<kk::Vec2> m_lastTapHint;
-    const void* m_lastTapScene = nullptr;
+    std::weak_ptr<const kk::Node> m_lastTapScene;
 };
