@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/hint_gesture.h"
 #include "engine/director.h"
 
 kk::Ref<kk::Sprite> makeHand() {
@@ -14,12 +15,16 @@ kk::Ref<kk::Sprite> makeHand() {
 }
 
 kk::ActionPtr handPulse() {
-    return kk::repeat(kk::sequence(kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)), 100000);
+    return std::make_unique<HintAction>(
+        kk::repeat(kk::sequence(kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)), 100000),
+        HintGesture::Tap);
 }
 
 kk::ActionPtr handPulseShown() {
-    return kk::repeat(kk::sequence(kk::show(), kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)),
-                      100000);
+    return std::make_unique<HintAction>(
+        kk::repeat(kk::sequence(kk::show(), kk::scaleTo(0.1f, 1.1f), kk::scaleTo(0.2f, 1.0f)),
+                   100000),
+        HintGesture::Tap);
 }
 
 kk::ActionPtr pressSequence(float wr, float hr) {
@@ -48,15 +53,19 @@ void parkHand(kk::Node& hand, kk::Vec2 where) {
 }
 
 kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle) {
-    return kk::repeat(kk::sequence(kk::rotateTo(0.1f, fromAngle), kk::show(), kk::moveTo(1.0f, to),
-                                   kk::rotateTo(0.5f, toAngle), kk::hide(), kk::moveTo(1.0f, from)),
-                      10000);
+    return std::make_unique<HintAction>(
+        kk::repeat(kk::sequence(kk::rotateTo(0.1f, fromAngle), kk::show(), kk::moveTo(1.0f, to),
+                                kk::rotateTo(0.5f, toAngle), kk::hide(), kk::moveTo(1.0f, from)),
+                   10000),
+        HintGesture::Sweep, from, to, fromAngle);
 }
 
 kk::ActionPtr handSweep(kk::Vec2 from, kk::Vec2 to, float angle) {
-    return kk::repeat(kk::sequence(kk::rotateTo(0.1f, angle), kk::show(), kk::moveTo(1.0f, to),
-                                   kk::hide(), kk::moveTo(1.0f, from)),
-                      10000);
+    return std::make_unique<HintAction>(
+        kk::repeat(kk::sequence(kk::rotateTo(0.1f, angle), kk::show(), kk::moveTo(1.0f, to),
+                                kk::hide(), kk::moveTo(1.0f, from)),
+                   10000),
+        HintGesture::Sweep, from, to, angle);
 }
 
 void sweepHand(kk::Node& hand, kk::Vec2 from, kk::Vec2 to, float fromAngle, float toAngle) {

@@ -5,9 +5,11 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/hint_gesture.h"
 #include "engine/director.h"
 #include "engine/node.h"
 
@@ -29,6 +31,13 @@ public:
     void playLoopingEffect(const char* file);
     // Stops the looping effects this screen started and that still play.
     void onExit() override;
+
+    // For an assist that does the step's gesture: the screen of `scene` is asked for its
+    // step's hand now (shown again, wherever it was), and the gesture it shows is read.
+    // None while the step has nothing to point at (something still moves).
+    static std::optional<HintGesture> askStepGesture(kk::Scene& scene);
+    // The gesture the hands of `scene` show now, without asking.
+    static std::optional<HintGesture> shownGesture(const kk::Scene& scene);
 
 protected:
     // Visible size, ratios, the two size log lines and the touch listener.

@@ -31,6 +31,7 @@ void Director::reset() {
     onFrameEnd = nullptr;
     onEnterBackground = nullptr;
     onEnterForeground = nullptr;
+    m_filter = nullptr;
 }
 
 Size Director::visibleSize() const {
@@ -170,6 +171,8 @@ void Director::frame() {
     flushLogQueue();
     if (!m_animating || m_ended)
         return;
+    if (m_filter)
+        m_filter->frame();
     installPending();
     const float dt = static_cast<float>(m_interval);
     if (m_fade.to) {
@@ -243,6 +246,31 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
 }
 
 void Director::touchBegan(int id, Vec2 p) {
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Began, id, p))
+        dispatchTouchBegan(id, p);
+}
+
+void Director::touchMoved(int id, Vec2 p) {
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Moved, id, p))
+        dispatchTouchMoved(id, p);
+}
+
+void Director::touchEnded(int id, Vec2 p) {
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Ended, id, p))
+        dispatchTouchEnded(id, p);
+}
+
+void Director::touchCancelled(int id) {
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Cancelled, id, {}))
+        dispatchTouchCancelled(id);
+}
+
+void Director::keyPressed(int code) {
+    if (m_filter && !m_ended)
+        m_filter->keyPressed(code);
+}
+
+void Director::dispatchTouchBegan(int id, Vec2 p) {
     m_touches.erase(id);  // a finger that never lifted: its old touch is over
     if (m_ended || !m_running || isChangingScene() || !m_animating)
         return;
@@ -296,7 +324,7 @@ void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
     }
 }
 
-void Director::touchMoved(int id, Vec2 p) {
+void Director::dispatchTouchMoved(int id, Vec2 p) {
     deliver(
         id, p,
         [](TouchListener& l, const Touch& t) {
@@ -306,7 +334,7 @@ void Director::touchMoved(int id, Vec2 p) {
         false);
 }
 
-void Director::touchEnded(int id, Vec2 p) {
+void Director::dispatchTouchEnded(int id, Vec2 p) {
     deliver(
         id, p,
         [](TouchListener& l, const Touch& t) {
@@ -316,7 +344,7 @@ void Director::touchEnded(int id, Vec2 p) {
         true);
 }
 
-void Director::touchCancelled(int id) {
+void Director::dispatchTouchCancelled(int id) {
     auto it = m_touches.find(id);
     if (it == m_touches.end())
         return;

@@ -90,12 +90,22 @@ public:
     // The scene collectDrawItems shows: during a fade the one leaving, then the one coming.
     const Scene* shownScene() const;
 
-    // Input, in screen points.
+    // Input, in screen points. It goes through the input filter when one is set.
     void touchBegan(int id, Vec2 p);
     void touchMoved(int id, Vec2 p);
     void touchEnded(int id, Vec2 p);
     void touchCancelled(int id);
     void keyReleased(int code);
+    // A key pressed down; only the input filter listens (no scene reads key presses).
+    void keyPressed(int code);
+    // The filter is not owned; it must outlive its setting (reset clears it).
+    void setInputFilter(InputFilter* filter) { m_filter = filter; }
+    InputFilter* inputFilter() const { return m_filter; }
+    // Touches straight to the scenes, past the filter (the filter's own).
+    void dispatchTouchBegan(int id, Vec2 p);
+    void dispatchTouchMoved(int id, Vec2 p);
+    void dispatchTouchEnded(int id, Vec2 p);
+    void dispatchTouchCancelled(int id);
 
     // Observers, for traces and tests.
     std::function<void(Scene&)> onSceneEntered;
@@ -129,6 +139,7 @@ private:
     bool m_walking = false;
 
     Backend* m_backend = nullptr;
+    InputFilter* m_filter = nullptr;
     Audio* m_audioOverride = nullptr;
     std::function<Backend*(const std::string&)> m_viewFactory;
     std::string m_viewName;

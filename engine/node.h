@@ -127,6 +127,8 @@ public:
     bool hasActions() const { return !m_actions.empty(); }
     bool hasPendingCalls() const { return !m_calls.empty(); }
     size_t numberOfRunningActions() const { return m_actions.size(); }
+    // The actions running now, oldest first; valid until the node steps or changes them.
+    const std::vector<std::unique_ptr<Action>>& runningActions() const { return m_actions; }
 
     // Calls `method` once, `delay` seconds from now, with the time that elapsed.
     // Scheduling the same method again while it is pending replaces the pending call,

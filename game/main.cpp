@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/assist.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     // A trace piped into a reader that has gone is a write error, seen and reported.
     std::signal(SIGPIPE, SIG_IGN);
 
+    AssistLevel assist = AssistLevel::Off;
+    parseAssistLevel(o.assist, assist);
+    Assist::instance().setLevel(assist);
+
     int status = 0;
     bool cutByWindow = false;
     {
@@ -119,7 +124,7 @@ int main(int argc, char** argv) {
             status = run.runMonkey(o.monkey, o.seed, static_cast<int>(o.aim),
                                    o.replay.empty() ? nullptr : &script);
         if (o.child >= 0 && status == 0)
-            status = run.runChild(o.child, o.seed);
+            status = run.runChild(o.child, o.seed, static_cast<float>(o.childAimError));
         const bool scripted = !o.replay.empty() || o.monkey >= 0 || o.child >= 0;
         if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();

@@ -1,12 +1,14 @@
 // kidskitchen in the browser: the same game as main.cpp on the page backend, run by the
 // page's animation frames instead of a blocking loop. The page may pass "--trace FILE" (its
 // test hook does); the trace then goes to that file in the page's memory. With
-// "--ads-to-console" the advertising moments are written to the browser's console too.
+// "--ads-to-console" the advertising moments are written to the browser's console too. "--assist LEVEL"
+// comes from the page's address (?assist=gentle or ?assist=switch).
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/ad_bridge.h"
+#include "app/assist.h"
 #include "app/game_state.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
@@ -34,13 +36,17 @@ kk::Director& director() {
 int main(int argc, char** argv) {
     std::string tracePath;
     bool adsToConsole = false;
+    AssistLevel assist = AssistLevel::Off;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--trace" && i + 1 < argc)
             tracePath = argv[++i];
         else if (arg == "--ads-to-console")
             adsToConsole = true;
+        else if (arg == "--assist" && i + 1 < argc)
+            parseAssistLevel(argv[++i], assist);  // a word it does not know leaves it off
     }
+    Assist::instance().setLevel(assist);
 
     registerMenus();
     registerDishes();

@@ -136,7 +136,7 @@ std::string ChildEyes::pictureAt(kk::Vec2 p) const {
 }
 
 kk::Vec2 ChildMoves::aim(kk::Vec2 p, kk::Size screen) {
-    const float r = kOffBy * std::sqrt(m_dice.between(0, 1));
+    const float r = kOffBy * m_aimError * std::sqrt(m_dice.between(0, 1));
     const float a = m_dice.between(0, 2 * static_cast<float>(M_PI));
     return {p.x + r * std::cos(a) * screen.width / 1024,
             p.y + r * std::sin(a) * screen.height / 768};

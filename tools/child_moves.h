@@ -93,13 +93,16 @@ public:
     // The pause after a touch.
     float pause();
     Dice& dice() { return m_dice; }
-    // A point as a child's finger finds it: off by up to 20 design units.
+    // A point as a child's finger finds it: off by up to 20 design units times the aim
+    // error (a younger child's hand is less sure).
     kk::Vec2 aim(kk::Vec2 p, kk::Size screen);
+    void setAimError(float times) { m_aimError = times; }
 
 private:
     ChildMove touch(const ChildEyes& eyes, ChildMove intended);
 
     Dice m_dice;
+    float m_aimError = 1;
     std::unordered_map<std::string, int> m_dull;
     std::vector<size_t> m_targets;
 };

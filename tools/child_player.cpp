@@ -318,7 +318,7 @@ std::string ChildPlayer::report() const {
     return out;
 }
 
-int GameRun::runChild(long steps, unsigned long seed) {
+int GameRun::runChild(long steps, unsigned long seed, float aimError) {
     ChildPlayer::Game game;
     game.frame = [this] { frame(); };
     game.over = [this] { return ended() || stopRequested(); };
@@ -328,6 +328,7 @@ int GameRun::runChild(long steps, unsigned long seed) {
             m_trace->event("child", fields);
         };
     ChildPlayer child(m_backend->screenSize(), seed, std::move(game));
+    child.setAimError(aimError);
     const int status = child.play(steps);
     std::fputs(child.report().c_str(), stderr);
     return status != 0 ? fail("child: stuck: " + child.stuck()) : status;

@@ -25,6 +25,8 @@ public:
     static constexpr double kStuckAfter = 60;
 
     ChildPlayer(kk::Size screen, unsigned long seed, Game game);
+    // The child's aim error, times its own (a younger child).
+    void setAimError(float times) { m_moves.setAimError(times); }
     // 0 after `steps` steps (a touch with its pause, or a wait), 1 when stuck.
     int play(long steps);
     // One line a dish played (finished or not, touches, the longest wait with no hand on

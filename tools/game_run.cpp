@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/ad_bridge.h"
+#include "app/assist.h"
 #include "app/game_state.h"
 #include "app/picture_sizes.h"
 #include "app/screen_registry.h"
@@ -76,6 +77,10 @@ GameRun::GameRun(Trace* trace, std::string shotsDir)
                 case K::StopAllEffects: m_trace->event("stop_effects"); break;
             }
         };
+        Assist::instance().onActed = [this](const std::string& fields) {
+            m_trace->setTime(director().time());
+            m_trace->event("assist", fields);
+        };
         AdBridge::observer() = [this](const AdBridge::Call& c) {
             m_trace->setTime(director().time());
             m_trace->event("ad", "\"call\":" + Trace::quote(c.name) +
@@ -88,6 +93,7 @@ GameRun::~GameRun() {
     if (m_logSink)
         kk::removeLogSink(m_logSink);
     AdBridge::observer() = nullptr;
+    Assist::instance().onActed = nullptr;
     director().onEnterBackground = nullptr;
     director().onEnterForeground = nullptr;
     director().setAudioOverride(nullptr);
@@ -330,6 +336,11 @@ int GameRun::runScript(const ReplayScript& script) {
                  0);
         } else if (op == "wait") {
             waitGameTime(framesFor(n[0]));
+        } else if (op == "press") {
+            director().keyPressed(kk::kKeySelect);
+            frame();
+        } else if (op == "assist") {
+            Assist::instance().setLevel(static_cast<AssistLevel>(c.value));
         } else if (op == "back") {
             director().keyReleased(kk::kKeyBack);
             frame();

@@ -35,9 +35,10 @@ public:
     int runMonkey(long events, unsigned long seed, int aimPercent = 50,
                   const ReplayScript* start = nullptr);
     // Plays `steps` steps (touches and pauses) as a small child who follows the pointing
-    // hand would, with moves derived only from `seed`, then reports each dish played on
-    // standard error. 1 when nothing changed on the screen for 60 s of game time.
-    int runChild(long steps, unsigned long seed);
+    // hand would, with moves derived only from `seed` and its aim `aimError` times as far
+    // off as usual, then reports each dish played on standard error. 1 when nothing
+    // changed on the screen for 60 s of game time.
+    int runChild(long steps, unsigned long seed, float aimError = 1);
     // Plays in the window until it is closed or the game ends.
     int runInteractive();
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/assist.h"
 #include "app/game_state.h"
 #include "app/screen_registry.h"
 
@@ -51,8 +52,9 @@ struct Shape {
     int maxNumbers;
 };
 constexpr Shape kNumeric[] = {
-    {"tap", 2, 2},  {"down", 2, 3}, {"move", 2, 3}, {"up", 2, 3},         {"cancel", 0, 1},
-    {"drag", 4, 5}, {"wait", 1, 1}, {"back", 0, 0}, {"background", 0, 0}, {"foreground", 0, 0},
+    {"tap", 2, 2},        {"down", 2, 3},       {"move", 2, 3},  {"up", 2, 3},
+    {"cancel", 0, 1},     {"drag", 4, 5},       {"wait", 1, 1},  {"back", 0, 0},
+    {"background", 0, 0}, {"foreground", 0, 0}, {"press", 0, 0},
 };
 
 }  // namespace
@@ -153,6 +155,16 @@ Problem readExpect(const Words& w, ReplayCommand& c) {
     return "'expect' must be followed by 'scene', 'var' or 'loops'";
 }
 
+// The assist's level for the rest of the run: off, gentle or switch.
+Problem readAssist(const Words& w, ReplayCommand& c) {
+    AssistLevel level = AssistLevel::Off;
+    if (w.size() != 2 || !parseAssistLevel(w[1], level))
+        return "'assist' takes off, gentle or switch";
+    c.word = w[1];
+    c.value = static_cast<int>(level);
+    return {};
+}
+
 Problem readCommand(const Words& w, ReplayCommand& c) {
     for (const Shape& shape : kNumeric)
         if (c.op == shape.op)
@@ -165,6 +177,8 @@ Problem readCommand(const Words& w, ReplayCommand& c) {
         return readSet(w, c);
     if (c.op == "expect")
         return readExpect(w, c);
+    if (c.op == "assist")
+        return readAssist(w, c);
     return "unknown command '" + c.op + "'";
 }
 

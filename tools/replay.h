@@ -11,7 +11,7 @@ struct ReplayCommand {
     std::string op;
     std::vector<float> numbers;
     std::string word;  // class name, variable name or shot name
-    int value = 0;     // for set, expect var and expect loops
+    int value = 0;     // for set, expect var and expect loops; the assist's level
 };
 
 struct ReplayScript {

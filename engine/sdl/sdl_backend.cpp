@@ -271,6 +271,7 @@ private:
             m_pointerShown = false;
         }
     }
+    void handleKeyDown(const SDL_KeyboardEvent& e, Director& director);
     void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
     void handleWindow(const SDL_WindowEvent& e, Director& director);
@@ -344,13 +345,7 @@ bool WindowBackend::pumpEvents(Director& director) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: handleFinger(e.tfinger, e.type, director); break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                      ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                        e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                                       (e.key.keysym.mod & KMOD_ALT))))
-                    toggleFullscreen();
-                break;
+            case SDL_KEYDOWN: handleKeyDown(e.key, director); break;
             case SDL_KEYUP:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
@@ -377,9 +372,26 @@ bool WindowBackend::pumpEvents(Director& director) {
     return true;
 }
 
-void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& director) {
-    if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID)
+void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& e, Director& director) {
+    if (e.repeat)
         return;
+    const SDL_Scancode code = e.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (e.keysym.mod & KMOD_ALT)))
+        toggleFullscreen();
+    else if (enter || code == SDL_SCANCODE_SPACE)
+        director.keyPressed(kKeySelect);  // a switch sends one of these
+}
+
+void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& director) {
+    if (e.which == SDL_TOUCH_MOUSEID)
+        return;
+    // The other buttons are presses, as a switch's (a switch box may send any of them).
+    if (e.button != SDL_BUTTON_LEFT) {
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            director.keyPressed(kKeySelect);
+        return;
+    }
     const Vec2 p = fromWindow(e.x, e.y);
     if (e.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
         m_mouseDown = true;

@@ -56,7 +56,7 @@ namespace kk::web {
 namespace {
 
 // What the page queues; the same numbers as in page.js.
-enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4 };
+enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kSelect = 6 };
 // Floats per drawn item handed to the page: kind, picture, the canvas transform (6),
 // width, height, opacity. A fill puts its colour where the picture and transform go.
 constexpr int kItemFloats = 11;
@@ -144,6 +144,10 @@ bool PageBackend::pumpEvents(Director& director) {
 }
 
 void PageBackend::deliver(const Event& e, Director& director) {
+    if (e.kind == kSelect) {
+        director.keyPressed(kKeySelect);
+        return;
+    }
     float page[4];
     kk_js_page_size(page);
     // Touches reach the running scene only, in the points it was laid out in.

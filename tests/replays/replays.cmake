@@ -87,6 +87,12 @@ foreach(size 1024x768 1280x720 844x390)
              COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} ${seed} 8000)
     set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
   endforeach()
+  # A younger child, three times as far off, with the gentle assist (twenty seeds were run
+  # by hand; one stands here).
+  add_test(NAME child.gentle.${size}.seed1
+           COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} 1 8000
+                   --assist gentle --child-aim 3)
+  set_tests_properties(child.gentle.${size}.seed1 PROPERTIES LABELS child)
 endforeach()
 # Full screen on larger displays: the 2x and 3x pictures, the hand at its design size.
 foreach(size 1920x1080 2048x1536 2560x1600)

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/assist.h"
 #include "dishes/softy/softy_state.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
@@ -46,6 +47,9 @@ TEST_F(ReplayParserTest, BadLinesNameTheFileAndLine) {
         {"shot a/b", "shot name 'a/b'"},
         {"shot .hidden", "shot name '.hidden'"},
         {"shot", "'shot' takes one name"},
+        {"press 1", "'press' takes 0 numbers, got 1"},
+        {"assist", "'assist' takes off, gentle or switch"},
+        {"assist loud", "'assist' takes off, gentle or switch"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -79,12 +83,14 @@ TEST_F(ReplayParserTest, AGoodScriptParses) {
         "shot softy_hub-1.png\n"
         "expect scene Phase_4_Softy_Cup_View\n"
         "expect var softy_tool_Selection -1\n"
-        "expect loops 0\n";
+        "expect loops 0\n"
+        "assist switch\n"
+        "press\n";
     ReplayScript script;
     std::string error;
     ASSERT_TRUE(parseReplay("good.replay", text, script, error)) << error;
     EXPECT_EQ(script.file, "good.replay");
-    ASSERT_EQ(script.commands.size(), 17u);
+    ASSERT_EQ(script.commands.size(), 19u);
     const auto& c = script.commands;
     EXPECT_EQ(c[0].op, "goto");
     EXPECT_EQ(c[0].word, "Level_Screen");
@@ -105,6 +111,9 @@ TEST_F(ReplayParserTest, AGoodScriptParses) {
     EXPECT_EQ(c[15].line, 17);
     EXPECT_EQ(c[16].op, "expect_loops");
     EXPECT_EQ(c[16].value, 0);
+    EXPECT_EQ(c[17].op, "assist");
+    EXPECT_EQ(c[17].value, static_cast<int>(AssistLevel::Switch));
+    EXPECT_EQ(c[18].op, "press");
 }
 
 TEST_F(ReplayParserTest, AMissingFileIsAnError) {

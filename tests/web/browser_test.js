@@ -20,7 +20,7 @@ const path = require('path');
 const { serve, launch, openPage } = require('./browser');
 const { difference, offBars } = require('./shots');
 const { slowNetwork, brokenLoads, offlineUpdate } = require('./arrival');
-const { parseReplay, playReplay } = require('./replay');
+const { parseReplay, playReplay, fingers } = require('./replay');
 
 const [site, game, replays, work] = process.argv.slice(2);
 if (!work) {
@@ -274,6 +274,39 @@ async function phone(chrome, origin) {
   }
 }
 
+// One-switch play on a phone (?assist=switch): taps anywhere on the screen, in the middle,
+// in a corner, on the bars beside the game, each do what the hand shows, until the softy is
+// made and the dish selection is back.
+async function oneSwitch(chrome, origin) {
+  console.log('one switch on a phone:');
+  const page = await openPage(chrome.port, 844, 390, 3, true);
+  try {
+    await page.load(origin + '/?test&assist=switch');
+    await page.evaluate('kkTest.pace(true)');
+    const hand = fingers(page);
+    const anywhere = [{ x: 422, y: 195 }, { x: 10, y: 380 }, { x: 834, y: 10 }, { x: 600, y: 300 }, { x: 60, y: 60 }];
+    let taps = 0, inSofty = false;
+    for (; taps < 80; ++taps) {
+      await hand.put(1, anywhere[taps % anywhere.length]);
+      await page.evaluate('kkTest.step(1)');
+      await hand.lift(1);
+      await page.evaluate('kkTest.step(120)');
+      const now = await page.evaluate('({ scene: kkTest.scene(), lock: kkTest.get("lockscene") })');
+      inSofty = inSofty || now.scene.startsWith('Phase_4_Softy');
+      if (inSofty && now.lock === 1 && now.scene === 'Level_Screen') break;
+    }
+    const trace = await page.evaluate('kkTest.trace()');
+    const acted = trace.filter(e => e.ev === 'assist' && e.level === 'switch').length;
+    const scenes = new Set(trace.filter(e => e.ev === 'scene').map(e => e.name));
+    check(taps < 80 && scenes.has('Phase_4_Softy_Cup_View4') && scenes.has('Phase_4_Softy_Cup_View2'),
+      `one switch: the softy was not made in ${taps} taps (scenes: ${[...scenes].join(' ')})`);
+    console.log(`  the softy in ${taps + 1} taps anywhere, ${acted} gestures done`);
+    return page.notes;
+  } finally {
+    await page.close();
+  }
+}
+
 // A tablet's page that grows after it loaded (the browser's bar hides once the first touch
 // asks for full screen): the canvas follows at once, the screen shown stays as it was laid
 // out, letterboxed and never stretched, and the next scene takes the whole page. A change
@@ -347,6 +380,7 @@ async function main() {
     notes.push(await walkthrough(chrome, server.origin, path.join(replays, walkthroughs[0]), false, true));
     notes.push(await hiding(chrome, server.origin));
     notes.push(await phone(chrome, server.origin));
+    notes.push(await oneSwitch(chrome, server.origin));
     notes.push(await growing(chrome, server.origin));
     notes.push(await slowNetwork(chrome, site, work, check));
     // A copy of the site to break and to update.

@@ -373,7 +373,7 @@ var KK = (function () {
   })();
 
   // ---- Input ----
-  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4;
+  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, SELECT = 6;
   const MOUSE = -1;
   const input = [];
   let mouseDown = false;
@@ -428,7 +428,13 @@ var KK = (function () {
   canvas.addEventListener('touchend', e => { touches(UP)(e); userActed(true); }, { passive: false });
   canvas.addEventListener('touchcancel', touches(CANCEL), { passive: false });
   canvas.addEventListener('mousedown', e => {
-    if (e.button !== 0) return;
+    // The other buttons are presses, as a switch's are.
+    if (e.button !== 0) {
+      e.preventDefault();
+      userActed(false);
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
+      return;
+    }
     e.preventDefault();
     userActed(false);
     if (mouseDown) return;
@@ -444,7 +450,15 @@ var KK = (function () {
   // Escape is the back key, and only the home screen answers it, by closing the game: a
   // page cannot close, so the game never hears it here (it froze the page until a touch
   // started it afresh).
-  window.addEventListener('keydown', e => { if (e.key !== 'Escape') userActed(false); });
+  window.addEventListener('keydown', e => {
+    if (e.key === 'Escape') return;
+    userActed(false);
+    // Space and Enter are what a single switch sends.
+    if ((e.key === ' ' || e.key === 'Enter') && !e.repeat) {
+      e.preventDefault();
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
+    }
+  });
   for (const name of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart']) {
     document.addEventListener(name, e => e.preventDefault(), { passive: false });
   }
@@ -532,9 +546,16 @@ var KK = (function () {
     FS.writeFile(path, data);
   }
 
+  // ?assist=gentle or ?assist=switch: a parent's choice for this visit, never stored. Only
+  // the two words are passed on; anything else in the address plays as usual.
+  function assistAsked() {
+    const level = new URLSearchParams(location.search).get('assist');
+    return level === 'gentle' || level === 'switch' ? ['--assist', level] : [];
+  }
+
   window.Module = {
     // A player's console stays quiet; a test's hears the advertising moments too.
-    arguments: testing ? ['--trace', '/trace.jsonl', '--ads-to-console'] : [],
+    arguments: (testing ? ['--trace', '/trace.jsonl', '--ads-to-console'] : []).concat(assistAsked()),
     preRun: [fileStubs],
     // A page opened upright (or hidden) starts resting.
     postRun: [tellResting],
