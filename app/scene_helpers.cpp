@@ -31,8 +31,9 @@ kk::ActionPtr pressSequence(float wr, float hr) {
     return kk::sequence(kk::scaleTo(0.1f, wr * 1.1f, hr * 1.1f), kk::scaleTo(0.2f, wr, hr));
 }
 
+// On the hand it is a tap's hint like the hand's own pulse (a screen may pulse its hand so).
 kk::ActionPtr pressPulse(float wr, float hr, long long times) {
-    return kk::repeat(pressSequence(wr, hr), times);
+    return std::make_unique<HintAction>(kk::repeat(pressSequence(wr, hr), times), HintGesture::Tap);
 }
 
 kk::Vec2 handMiddleFor(const kk::Sprite& hand, kk::Vec2 tip, float angle) {
