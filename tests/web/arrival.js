@@ -35,8 +35,13 @@ async function slowNetwork(chrome, site, work, check) {
     const fills = [];
     while (shots.size < marks.length) {
       const due = marks.find(m => !shots.has(m) && Date.now() - started >= m * 1000);
-      if (due) shots.set(due, await page.screenshot());
-      fills.push(await page.evaluate('typeof KKLoad === "object" ? KKLoad.filled() : 0'));
+      try {
+        if (due) shots.set(due, await page.screenshot());
+        fills.push(await page.evaluate('typeof KKLoad === "object" ? KKLoad.filled() : 0'));
+      } catch (e) {
+        // While the page is still being committed, DevTools has none to ask: again soon.
+        if (!/attached|context/i.test(e.message)) throw e;
+      }
       await sleep(100);
     }
     await page.waitFor('!document.getElementById("loading")', 'the first screen', 60);
