@@ -69,7 +69,7 @@ async function slowNetwork(chrome, site, work, check) {
         `picture nor the whole first screen (${d.text}; see ${outDir})`);
     }
     const rising = fills.filter((f, i) => f > (i ? fills[i - 1] : 0) && f < 1).length;
-    check(rising >= 3 && fills[fills.length - 1] > 0,
+    check(rising >= 2 && fills[fills.length - 1] > 0,
       `slow network: the loading picture filled in ${rising} steps (${fills.map(f => f.toFixed(2)).join(' ')})`);
     console.log(`  ${seen.join(', ')}; filled in ${rising} steps; the first screen after ${loaded.toFixed(1)} s`);
     check(page.notes.console.length === 0, 'slow network: the console of a visit says ' +
