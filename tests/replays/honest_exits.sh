@@ -65,8 +65,12 @@ fi
 printf 'wait 60\nexpect scene Home_Screen\n' > "$work/long.replay"
 stop() {  # signal number, what runs, arguments
   local sig=$1 what=$2; shift 2
+  rm -f "$work/trace"
   "$game" "$@" --trace "$work/trace" >/dev/null 2>"$work/err" &
   local pid=$!
+  # A loaded machine may take seconds to start the game: the signal comes once its trace has
+  # begun, and a little after.
+  for _ in $(seq 300); do [ -s "$work/trace" ] && break; sleep 0.1; done
   sleep 1.5
   kill -"$sig" $pid
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
