@@ -230,8 +230,7 @@ bool SceneLayer::nearTheFingertip(const kk::Ref<kk::Sprite>& hand, kk::Vec2 p) c
     return std::hypot((p.x - tip.x) / widthRatio, (p.y - tip.y) / heightRatio) <= kFingertipReach;
 }
 
-bool SceneLayer::reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch,
-                       float margin) const {
+bool SceneLayer::reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch, float margin) const {
     if (hit(node, touch))
         return true;
     if (!node || node->boundingBox().empty())

@@ -458,8 +458,8 @@ void idleBench() {
         const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
         if (only && !std::strstr(only, "still"))
             break;
-        idlePairs(still, std::string("unchanging ") + still + ", bare waiting for events",
-                  "<= 3 %", true);
+        idlePairs(still, std::string("unchanging ") + still + ", bare waiting for events", "<= 3 %",
+                  true);
     }
     for (const DishScenes& d : surveyDishes()) {
         if (!d.still.scene.empty())
@@ -565,7 +565,8 @@ void handBench(bool software) {
             rest.push_back(g.rest * 100);
             restWaiting.push_back(w * 100);
         }
-        std::fprintf(stderr, "hand %s pair %d: game %.1f %% (%zu frames shown), bare hand %.1f %%, "
+        std::fprintf(stderr,
+                     "hand %s pair %d: game %.1f %% (%zu frames shown), bare hand %.1f %%, "
                      "bare waiting %.2f %%, game at 35-40 s %.1f %%\n",
                      renderer, i + 1, g.pulse * 100, g.lists.size(), h * 100, w * 100,
                      g.rest * 100);
@@ -631,7 +632,8 @@ void tapBench() {
         const Clock::time_point whole = std::max(stayedAt, lastFrame);
         wall.push_back(std::chrono::duration<double, std::milli>(whole - t0).count());
         change.push_back((g1 - g0) * 1000);
-        std::fprintf(stderr, "tap %s run %d: whole after %.0f ms, the change %.0f ms of game time\n",
+        std::fprintf(stderr,
+                     "tap %s run %d: whole after %.0f ms, the change %.0f ms of game time\n",
                      set.c_str(), i + 1, wall.back(), change.back());
     }
     kk::removeLogSink(sink);
@@ -974,8 +976,7 @@ int main(int argc, char** argv) {
         if (argc > 2 && (std::strcmp(argv[2], "2x") == 0 || std::strcmp(argv[2], "3x") == 0))
             g_density = argv[2][0] - '0';
         tapBench();
-    }
-    else if (what == "switch") {
+    } else if (what == "switch") {
         if (argc > 3 && (std::strcmp(argv[3], "2x") == 0 || std::strcmp(argv[3], "3x") == 0))
             g_density = argv[3][0] - '0';
         switchBench(software);

@@ -1,8 +1,8 @@
 // kidskitchen in the browser: the same game as main.cpp on the page backend, run by the
 // page's animation frames instead of a blocking loop. The page may pass "--trace FILE" (its
 // test hook does); the trace then goes to that file in the page's memory. With
-// "--ads-to-console" the advertising moments are written to the browser's console too. "--assist LEVEL"
-// comes from the page's address (?assist=gentle or ?assist=switch).
+// "--ads-to-console" the advertising moments are written to the browser's console too. "--assist
+// LEVEL" comes from the page's address (?assist=gentle or ?assist=switch).
 #include <cstdio>
 #include <memory>
 #include <string>

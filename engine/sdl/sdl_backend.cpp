@@ -160,7 +160,8 @@ public:
         const bool whole =
             m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
         const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
-        const bool drawable = whole || (m_draw->hasBefore() && m_draw->drawable(m_latest, m_points));
+        const bool drawable =
+            whole || (m_draw->hasBefore() && m_draw->drawable(m_latest, m_points));
         if ((!drawable || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
             ++m_framesHeld;
             return false;
@@ -304,7 +305,7 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
-    const Scene* m_scene = nullptr;  // the running scene when pictures were last held
+    const Scene* m_scene = nullptr;   // the running scene when pictures were last held
     bool m_densityMayChange = false;  // the window's pixels changed since the last frame
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;

@@ -105,7 +105,7 @@ private:
 
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
-    std::vector<Slot> m_slots;  // by PictureId::index()
+    std::vector<Slot> m_slots;   // by PictureId::index()
     std::vector<Slot> m_before;  // the set before, while the new one's are being made
     unsigned long m_draws = 0;
     // The texture each item of the frame being drawn is drawn with (null: none), and

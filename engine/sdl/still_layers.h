@@ -38,8 +38,8 @@ private:
     SDL_Texture* m_texture = nullptr;
     int m_width = 0, m_height = 0;
     bool m_valid = false;
-    std::vector<DrawItem> m_previous;         // the frame before, to see what stayed
-    std::vector<DrawItem> m_held;             // what the texture shows
+    std::vector<DrawItem> m_previous;          // the frame before, to see what stayed
+    std::vector<DrawItem> m_held;              // what the texture shows
     std::vector<SDL_Texture*> m_heldTextures;  // and with which textures
 };
 

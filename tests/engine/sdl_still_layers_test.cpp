@@ -73,14 +73,16 @@ TEST(StillLayersTest, EveryFrameHasThePixelsOfTheFrameDrawnItemByItem) {
     const DrawItem turned =
         picture("marked.png", 20, 10, kk::Affine::translation(50, 50) * kk::Affine::rotation(30));
     auto hand = [](float x, float s) {
-        return picture("green.png", 10, 10, kk::Affine::translation(x, 40) * kk::Affine::scaling(s, s));
+        return picture("green.png", 10, 10,
+                       kk::Affine::translation(x, 40) * kk::Affine::scaling(s, s));
     };
     // The hand pulses over a still scene; the board under it changes once; a fade comes.
     std::vector<std::vector<DrawItem>> frames;
     for (int i = 0; i < 4; ++i) frames.push_back({ground, board, turned, hand(30, 1 + 0.1f * i)});
     DrawItem moved = board;
     moved.toScreen = kk::Affine::translation(12, 30);
-    for (int i = 0; i < 3; ++i) frames.push_back({ground, moved, turned, hand(30, 1.2f - 0.1f * i)});
+    for (int i = 0; i < 3; ++i)
+        frames.push_back({ground, moved, turned, hand(30, 1.2f - 0.1f * i)});
     for (int i = 0; i < 3; ++i)
         frames.push_back({ground, moved, turned, hand(30, 1), fill(60 * (i + 1))});
     frames.push_back({ground, moved});  // less than what was kept

@@ -50,7 +50,7 @@ protected:
     }
 };
 
-const kk::Size kScreens[] = {{1024, 768}, {1400, 1050}, {1920, 1080}, {2048, 1536},
+const kk::Size kScreens[] = {{1024, 768},  {1400, 1050}, {1920, 1080}, {2048, 1536},
                              {3072, 2304}, {1280, 720},  {844, 390}};
 
 TEST_F(PointingHandTest, KeepsItsDesignSizeAndFingertipOnEveryScreen) {
@@ -99,8 +99,7 @@ TEST_F(PointingHandTest, ATapNearTheFingertipAnswers) {
     const std::vector<Row> rows = {
         {"the tikki knife", [] { tikki_panel_selection = 1; }, "Phase5_Salmon_Tikki_View1",
          clicked},
-        {"the stove knob", [] { tikki_panel_selection = 4; }, "Phase5_Salmon_Tikki_View5",
-         clicked},
+        {"the stove knob", [] { tikki_panel_selection = 4; }, "Phase5_Salmon_Tikki_View5", clicked},
         {"the cake's stirring", [] {}, "Phase3_Cacke_View2",
          [this] { return layer<TapMixing>() && layer<TapMixing>()->mix_count == 1; }},
     };
