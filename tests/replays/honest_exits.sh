@@ -73,7 +73,9 @@ stop() {  # signal number, what runs, arguments
   for _ in $(seq 300); do [ -s "$work/trace" ] && break; sleep 0.1; done
   sleep 1.5
   kill -"$sig" $pid
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  # It stops at its next frame; the sanitizer build's first window frame, decoding every
+  # picture it shows, can take many seconds on a loaded machine.
+  for _ in $(seq 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     echo "signal $sig did not stop the $what"; kill -KILL $pid; status=1; return
   fi

@@ -39,6 +39,18 @@ runs=("1 --headless" "1 window" "2 --headless" "2 window" "3 --headless")
 # A 3072 x 2304 window drawn in software is slow under the sanitizers: there the window's
 # workers, which decode ahead whatever the set, are seen at 1x and 2x.
 [ -n "$memory" ] && runs+=("3 window")
+# A 3x window's own pictures take more than 300 MB: there the picture may add 50 MB at most
+# to what the same window takes with the game's own pictures.
+peak() {  # what a run took at its peak, in kB
+  /usr/bin/time -f %M -o "$work/peak" timeout 300 "$@" >/dev/null 2>&1
+  tail -1 "$work/peak"
+}
+memory3=""
+if [ -n "$memory" ] && [ -x /usr/bin/time ]; then
+  base=$(SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} peak "$game" --resources "$resources" \
+         --size 3072x2304 --replay "$work/home.replay" --shots "$work/shots")
+  memory3=$((base + 50000))
+fi
 for run in "${runs[@]}"; do
   set=${run% *}; mode=${run#* }
   res="$work/res$set"
@@ -69,8 +81,10 @@ for run in "${runs[@]}"; do
     echo "$what: named $named times (want once, with its size):"; grep "$picture" "$work/trace"
     status=1
   fi
-  if [ -n "$memory" ] && [ -s "$work/peak" ] && [ "$(tail -1 "$work/peak")" -gt "$memory" ]; then
-    echo "$what: peak memory $(tail -1 "$work/peak") kB (want under $memory)"; status=1
+  most=$memory
+  [ "$run" = "3 window" ] && most=$memory3
+  if [ -n "$most" ] && [ -s "$work/peak" ] && [ "$(tail -1 "$work/peak")" -gt "$most" ]; then
+    echo "$what: peak memory $(tail -1 "$work/peak") kB (want under $most)"; status=1
   fi
 done
 exit $status
