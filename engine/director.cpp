@@ -25,7 +25,10 @@ void Director::reset() {
     m_stats = true;
     m_animating = true;
     m_ended = false;
+    m_resting = false;
+    m_lastInput = 0;
     onSceneEntered = nullptr;
+    onRest = nullptr;
     onFrameEnd = nullptr;
     onEnterBackground = nullptr;
     onEnterForeground = nullptr;
@@ -76,6 +79,7 @@ void Director::replaceSceneWithFade(float duration, const Ref<Scene>& scene) {
 }
 
 void Director::enter(const Ref<Scene>& scene) {
+    ++m_entered;
     if (onSceneEntered)
         onSceneEntered(*scene);
 }
@@ -163,9 +167,51 @@ void Director::stepScene(Scene& scene, float dt) {
     }
 }
 
+void Director::noteInput() {
+    m_lastInput = m_time;
+    wake();
+}
+
+void Director::wake() {
+    if (!m_resting)
+        return;
+    m_resting = false;
+    if (onRest)
+        onRest(false);
+}
+
+bool Director::mayRest() const {
+    if (m_resting || !m_running || isChangingScene() || m_time - m_lastInput < kRestAfter)
+        return false;
+    std::vector<Node*> nodes, stack;
+    nodesOf(*m_running, nodes, stack);
+    for (Node* n : nodes)
+        if (n->hasFiniteWork())
+            return false;
+    return true;
+}
+
+void Director::rest() {
+    if (m_resting)
+        return;
+    m_resting = true;
+    if (onRest)
+        onRest(true);
+}
+
 void Director::frame() {
     if (!m_animating || m_ended)
         return;
+    if (m_pending)
+        wake();  // a scene asked for (a replay's goto) changes the screen
+    if (m_resting) {
+        // Time goes on (a replay's wait means seconds); nothing on the screen moves.
+        m_time += m_interval;
+        ++m_frames;
+        if (onFrameEnd)
+            onFrameEnd();
+        return;
+    }
     installPending();
     const float dt = static_cast<float>(m_interval);
     if (m_fade.to) {
@@ -239,6 +285,7 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
 }
 
 void Director::touchBegan(int id, Vec2 p) {
+    noteInput();
     m_touches.erase(id);  // a finger that never lifted: its old touch is over
     if (m_ended || !m_running || isChangingScene() || !m_animating)
         return;
@@ -265,6 +312,7 @@ void Director::touchBegan(int id, Vec2 p) {
 
 template <class F>
 void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
+    noteInput();
     auto it = m_touches.find(id);
     if (it == m_touches.end())
         return;
@@ -313,6 +361,7 @@ void Director::touchEnded(int id, Vec2 p) {
 }
 
 void Director::touchCancelled(int id) {
+    noteInput();
     auto it = m_touches.find(id);
     if (it == m_touches.end())
         return;
@@ -327,6 +376,7 @@ void Director::touchCancelled(int id) {
 }
 
 void Director::keyReleased(int code) {
+    noteInput();
     if (m_ended || !m_running || isChangingScene())
         return;
     for (auto& n : nodesOf(*m_running)) {
