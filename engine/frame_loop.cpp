@@ -13,6 +13,10 @@ void FrameClock::stepped(double now, double step) {
 }
 
 bool FrameLoop::takeInput() {
+    // A step late on the clock stands for time already past: the input waits for the step
+    // that catches up, a moment later.
+    if (m_late)
+        return true;
     m_input.clear();
     const bool open = m_backend.takeInput(m_input);
     for (const InputEvent& e : m_input) deliver(m_director, e);
@@ -63,16 +67,25 @@ void FrameLoop::pace() {
         // up the steps from then.
         m_backend.waitForEvents(0.5);
         m_clock.restart();
+        m_late = false;
         return;
     }
     if (!m_director.resting() && m_director.mayRest() && !m_backend.audio().effectSounding())
         m_director.rest();
     const double now = m_backend.clock();
     m_clock.stepped(now, m_director.animationInterval());
-    bool drawn = false;
+    m_late = m_clock.behind(now);
     if (m_director.resting()) {
-        m_undrawn = 0;  // nothing changes while resting; the window repaints on its own
-    } else if (!m_clock.behind(now) || ++m_undrawn >= kMostStepsUndrawn) {
+        // Nothing changes while resting (the window repaints on its own): the loop wakes a
+        // few times a second, or at the first input, and takes the steps due at once.
+        m_undrawn = 0;
+        if (!m_late)
+            m_backend.waitUntil(m_clock.next() + kRestSleep, true);
+        return;
+    }
+    bool drawn = false;
+    if (!m_late || ++m_undrawn >= kMostStepsUndrawn) {
+        m_late = false;
         m_undrawn = 0;
         drawn = show();
     } else {

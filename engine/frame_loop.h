@@ -40,6 +40,8 @@ class FrameLoop {
 public:
     // However slow the drawing, a frame is drawn at least once in this many steps.
     static constexpr int kMostStepsUndrawn = 30;
+    // How long a resting screen sleeps at a time, unless input comes.
+    static constexpr double kRestSleep = 0.25;
 
     FrameLoop(Director& director, Backend& backend) : m_director(director), m_backend(backend) {}
 
@@ -62,7 +64,8 @@ private:
     Director& m_director;
     Backend& m_backend;
     FrameClock m_clock;
-    int m_undrawn = 0;  // steps since a frame was last drawn
+    int m_undrawn = 0;    // steps since a frame was last drawn
+    bool m_late = false;  // the last step was behind the clock
     std::vector<InputEvent> m_input;
     // The last frame shown, and the buffer the next one is collected into.
     std::vector<DrawItem> m_items, m_lastItems;

@@ -26,7 +26,11 @@ public:
         shown = scene;
         now += drawSeconds;
     }
-    void waitUntil(double due, bool) override { now = std::max(now, due); }
+    // Input cuts a wait short, as in a window.
+    void waitUntil(double due, bool) override {
+        if (input.empty())
+            now = std::max(now, due);
+    }
     bool takeInput(std::vector<InputEvent>& events) override {
         events.insert(events.end(), input.begin(), input.end());
         input.clear();
@@ -167,7 +171,9 @@ TEST_F(RestTest, AScreenLeftAloneRestsAndTheFirstTouchWakesItAndActs) {
     EXPECT_NEAR(Director::instance().time() - game, 20, 0.05);
 
     touch(InputEvent::Kind::TouchBegan);
-    step();
+    const double touchedAt = window.now;
+    for (int i = 0; i < FrameLoop::kMostStepsUndrawn && !window.input.empty(); ++i) step();
+    EXPECT_EQ(window.now, touchedAt) << "taken at once";
     EXPECT_FALSE(Director::instance().resting());
     EXPECT_EQ(changes, (std::vector<std::string>{"rest", "wake"}));
     EXPECT_EQ(layer->heard, std::vector<std::string>{"began"}) << "the waking touch acts";
