@@ -70,6 +70,11 @@ void FrameLoop::pace() {
         m_late = false;
         return;
     }
+    if (!m_keepToClock) {  // each step is one the caller asked for, and shown
+        m_late = false;
+        show();
+        return;
+    }
     if (!m_director.resting() && m_director.mayRest() && !m_backend.audio().effectSounding())
         m_director.rest();
     const double now = m_backend.clock();

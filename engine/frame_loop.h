@@ -55,6 +55,9 @@ public:
     // and the loop waits until the next step is due. In the background it waits for the
     // window to come back.
     void pace();
+    // Off: the caller paces the steps itself (a test's page): every step is drawn and takes
+    // its input, and the screen never rests, as in a headless run.
+    void keepToClock(bool on) { m_keepToClock = on; }
     // Whether the next step is due by the clock (the page's frames ask).
     bool stepDue() const { return m_clock.due(m_backend.clock()); }
     // Hands the frame to the backend when it differs from the one shown. True when it did.
@@ -66,6 +69,7 @@ private:
     FrameClock m_clock;
     int m_undrawn = 0;    // steps since a frame was last drawn
     bool m_late = false;  // the last step was behind the clock
+    bool m_keepToClock = true;
     std::vector<InputEvent> m_input;
     // The last frame shown, and the buffer the next one is collected into.
     std::vector<DrawItem> m_items, m_lastItems;

@@ -271,6 +271,7 @@ void loopStep() {
     const double start = emscripten_get_now();
     // Only a page opened for a test can be paced by it: each step is then one it asked for.
     const bool paced = kk_js_paced_by_test();
+    g_loop->keepToClock(!paced);
     if (g_page)
         g_page->followPage();
     // What the page heard since its last frame reaches the game before this frame's steps
