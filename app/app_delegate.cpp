@@ -1,5 +1,6 @@
 #include "app/app_delegate.h"
 
+#include "app/assist.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
 
@@ -20,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return false;
     director.setDisplayStats(false);
     director.setAnimationInterval(0.016666666666666666);
+    Assist::instance().install();
     if (auto home = makeScreen("Home_Screen"))
         director.runWithScene(home);
     else

@@ -4,6 +4,7 @@
 // embedded layer keeps its own touch listener; since touches are never swallowed and a
 // child layer hears a touch before its parent, its handler runs first on every touch of
 // the step scene, and when both ask for a scene change the step scene's later request wins.
+// (A kitchen's own tool no longer builds a step that has progress again: kitchen_hub.h.)
 //
 // The step scene holds the returned layer as a member and reaches the embedded hand and
 // panel only through it, so a kitchen built for another scene is never touched from here.

@@ -4,6 +4,12 @@
 #include "engine/action.h"
 #include "engine/node.h"
 
+// The picture of the pointing hand.
+inline constexpr const char* kHandPicture = "hand.png";
+// The pointing hand, its size and the place of its fingertip in design units the same on
+// every screen and at every turn: the screen's ratios stretch the space it is placed in,
+// so its own scale (the pulse's) stays absolute. Drawn over everything of its scene.
+kk::Ref<kk::Sprite> makeHand();
 // The pointing hand's pulse: up to 1.1 and back to 1.0 (absolute), 100000 times.
 kk::ActionPtr handPulse();
 // The same pulse with the hand shown at the start of every round, for a hand that a sweep
@@ -24,6 +30,9 @@ void parkHand(kk::Node& hand, kk::Vec2 where);
 // to `angle`, at its present scale: the picture (80 x 100, pointing up at rotation 0) sits
 // half its height behind its fingertip.
 kk::Vec2 handMiddleFor(const kk::Sprite& hand, kk::Vec2 tip, float angle);
+// Where `hand`'s fingertip is (screen points) at its size between pulses: half its height
+// from its middle, along where it points (0 up, clockwise).
+kk::Vec2 handFingertip(const kk::Sprite& hand);
 
 // The drag hint: the hand turns to `fromAngle`, shows, travels from `from` to `to` in 1 s,
 // turns to `toAngle`, hides and goes back, 10000 times. Points are screen points.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/game_state.h"
+#include "app/scene_helpers.h"
 #include "engine/log.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr float kHandRenewedAfter = 8;
 // How often the screen is looked at for a hand; with the wait above, never more than
 // 4.5 s without one.
 constexpr float kHandWatchEvery = 0.5f;
-constexpr const char* kHandPicture = "hand.png";
 
 // A pointing hand drawn now somewhere under `node`: visible along its chain, not
 // transparent, its box on the screen.
@@ -132,6 +132,13 @@ bool SceneLayer::underTheHand(kk::Vec2 handMiddle, kk::Vec2 p) const {
            std::fabs(off.y) <= (kHandHalf[1] + kFingerMargin) * heightRatio;
 }
 
+bool SceneLayer::atSweepEnd(kk::Vec2 handMiddle, float angle, kk::Vec2 p) const {
+    const float r = angle * 3.14159265f / 180;
+    const float dx = (p.x - handMiddle.x) / widthRatio - 50 * std::sin(r);
+    const float dy = (p.y - handMiddle.y) / heightRatio - 50 * std::cos(r);
+    return std::hypot(dx, dy) <= kSweepEndReach;
+}
+
 bool SceneLayer::near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin) const {
     if (!node)
         return false;
@@ -141,6 +148,109 @@ bool SceneLayer::near(const kk::Ref<kk::Node>& node, kk::Vec2 p, float margin) c
     const float mx = margin * widthRatio, my = margin * heightRatio;
     return kk::Rect(b.minX() - mx, b.minY() - my, b.size.width + 2 * mx, b.size.height + 2 * my)
         .containsPoint(p);
+}
+
+void SceneLayer::notePiece(const kk::Ref<kk::Node>& node) const {
+    if (!node)
+        return;
+    for (const auto& known : m_pieces)
+        if (known.lock() == node)
+            return;
+    m_pieces.emplace_back(node);
+}
+
+float SceneLayer::outside(const kk::Node& node, kk::Vec2 p) const {
+    const kk::Rect b = node.boundingBox();
+    const float dx = std::fmax(std::fmax(b.minX() - p.x, p.x - b.maxX()), 0) / widthRatio;
+    const float dy = std::fmax(std::fmax(b.minY() - p.y, p.y - b.maxY()), 0) / heightRatio;
+    return std::hypot(dx, dy);
+}
+
+namespace {
+// Closer than this (design units) is on the picture.
+constexpr float kOnThePicture = 1e-3f;
+
+// What the rule weighs, read off the scene at the moment of the touch: its screens' layers
+// (each knows the pieces it tests) and the fingertips of the hands shown.
+struct SceneNow {
+    std::vector<const kk::Node*> layers;
+    std::vector<kk::Vec2> tips;
+};
+
+void look(const kk::Node& n, const kk::Affine& parent, const kk::Rect& screen, SceneNow& out) {
+    if (!n.isVisible())
+        return;
+    if (dynamic_cast<const SceneLayer*>(&n))
+        out.layers.push_back(&n);
+    const kk::Affine toScreen = parent * n.nodeToParentTransform();
+    if (auto* s = dynamic_cast<const kk::Sprite*>(&n);
+        s && s->opacity() > 0 && s->picture() == kHandPicture) {
+        const kk::Size c = s->contentSize();
+        if (screen.containsPoint(toScreen.apply({c.width / 2, c.height / 2})))
+            out.tips.push_back(parent.apply(handFingertip(*s)));
+    }
+    for (const auto& c : n.children()) look(*c, toScreen, screen, out);
+}
+
+bool drawnNow(const kk::Node& node) {
+    for (const kk::Node* p = &node; p; p = p->parent())
+        if (!p->isVisible())
+            return false;
+    return node.opacity() > 0;
+}
+
+SceneNow sceneNow(const kk::Node& layer) {
+    SceneNow now;
+    const kk::Node* root = &layer;
+    while (root->parent()) root = root->parent();
+    const kk::Size v = kk::Director::instance().visibleSize();
+    look(*root, kk::Affine(), kk::Rect(0, 0, v.width, v.height), now);
+    return now;
+}
+}  // namespace
+
+bool SceneLayer::anotherPieceWins(const kk::Node* node, kk::Vec2 p, float distance) const {
+    for (const kk::Node* n : sceneNow(*this).layers) {
+        for (const auto& weak : static_cast<const SceneLayer*>(n)->m_pieces) {
+            const auto other = weak.lock();
+            if (!other || other.get() == node || !drawnNow(*other))
+                continue;
+            if (outside(*other, p) < distance)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool SceneLayer::nearTheFingertip(const kk::Ref<kk::Sprite>& hand, kk::Vec2 p) const {
+    if (!hand || !drawnNow(*hand) || hand->position().x < 0 || hand->position().y < 0 ||
+        hand->position().x > visibleSize.width || hand->position().y > visibleSize.height)
+        return false;
+    const kk::Vec2 tip = handFingertip(*hand);
+    return std::hypot((p.x - tip.x) / widthRatio, (p.y - tip.y) / heightRatio) <= kFingertipReach;
+}
+
+bool SceneLayer::reach(const kk::Ref<kk::Node>& node, const kk::Touch& touch, float margin) const {
+    if (hit(node, touch))
+        return true;
+    if (!node || node->boundingBox().empty())
+        return false;
+    const kk::Vec2 p = touch.location;
+    if (near(node, p, margin) && !anotherPieceWins(node.get(), p, outside(*node, p)))
+        return true;
+    // Near a fingertip that points at `node` (its fingertip on it or within a finger's
+    // margin, with no other piece nearer): only a piece drawn under the finger wins.
+    const SceneNow now = sceneNow(*this);
+    for (const kk::Vec2 tip : now.tips) {
+        if (std::hypot((p.x - tip.x) / widthRatio, (p.y - tip.y) / heightRatio) > kFingertipReach)
+            continue;
+        const float toNode = outside(*node, tip);
+        if (toNode > kFingerMargin || (toNode > 0 && anotherPieceWins(node.get(), tip, toNode)))
+            continue;
+        if (!anotherPieceWins(node.get(), p, kOnThePicture))
+            return true;
+    }
+    return false;
 }
 
 void SceneLayer::logTouchMove(const kk::Touch& touch) {
@@ -154,6 +264,13 @@ kk::Ref<kk::Sprite> SceneLayer::addPicture(const std::string& picture, float x, 
     s->setScale(widthRatio * factor, heightRatio * factor);
     addChild(s, z);
     return s;
+}
+
+kk::Ref<kk::Sprite> SceneLayer::addHand(float x, float y, int z) {
+    auto hand = makeHand();
+    hand->setPosition(at(x, y));
+    addChild(hand, z);
+    return hand;
 }
 
 kk::Ref<kk::Sprite> SceneLayer::addMarker(const std::string& picture, float x, float y, int z) {

@@ -27,3 +27,7 @@ std::vector<std::string> screenNames() {
     for (auto& [name, make] : registry()) v.push_back(name);
     return v;
 }
+
+void clearScreens() {
+    registry().clear();
+}

@@ -15,6 +15,8 @@ void registerScreen(const std::string& name, SceneMaker make);
 kk::Ref<kk::Scene> makeScreen(const std::string& name);
 bool isScreenRegistered(const std::string& name);
 std::vector<std::string> screenNames();
+// No screen at all, for a test that registers a game of its own.
+void clearScreens();
 
 template <class T>
 void registerScreenClass(const std::string& name) {

@@ -36,7 +36,21 @@ struct BareSdl::Impl {
     SDL_Renderer* renderer = nullptr;
     std::map<std::string, SDL_Texture*> textures;
     std::vector<std::vector<Copy>> frames;
+    SDL_Texture* still = nullptr;  // drawn under every frame, when prepared over one
     Uint64 nextTick = 0;
+
+    void draw(const std::vector<Copy>& copies) {
+        for (const Copy& c : copies) {
+            if (!c.texture) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.alpha);
+                SDL_RenderFillRect(renderer, nullptr);
+                continue;
+            }
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_RenderCopyExF(renderer, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
+        }
+    }
 };
 
 std::unique_ptr<BareSdl> BareSdl::open(bool software, int density) {
@@ -71,6 +85,8 @@ std::unique_ptr<BareSdl> BareSdl::open(bool software, int density) {
 BareSdl::~BareSdl() {
     if (!m)
         return;
+    if (m->still)
+        SDL_DestroyTexture(m->still);
     for (auto& t : m->textures)
         if (t.second)
             SDL_DestroyTexture(t.second);
@@ -134,18 +150,38 @@ size_t BareSdl::lists() const {
 void BareSdl::drawFrame(size_t i) {
     SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
     SDL_RenderClear(m->renderer);
-    for (const Copy& c : m->frames[i % m->frames.size()]) {
-        if (!c.texture) {
-            SDL_SetRenderDrawBlendMode(m->renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(m->renderer, c.r, c.g, c.b, c.alpha);
-            SDL_RenderFillRect(m->renderer, nullptr);
-            continue;
-        }
-        SDL_SetTextureAlphaMod(c.texture, c.alpha);
-        SDL_RenderCopyExF(m->renderer, c.texture, nullptr, &c.dst, c.angle, nullptr, c.flip);
-    }
+    if (m->still)
+        SDL_RenderCopy(m->renderer, m->still, nullptr, nullptr);
+    if (!m->frames.empty())
+        m->draw(m->frames[i % m->frames.size()]);
     SDL_RenderPresent(m->renderer);
     finishDrawing();
+}
+
+void BareSdl::prepareOver(const std::vector<kk::DrawItem>& still,
+                          const std::vector<std::vector<kk::DrawItem>>& moving) {
+    prepare({still});
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m->renderer, &w, &h);
+    if (!m->still)
+        m->still = SDL_CreateTexture(m->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, w, h);
+    if (m->still && SDL_SetRenderTarget(m->renderer, m->still) == 0) {
+        SDL_SetRenderDrawColor(m->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m->renderer);
+        m->draw(m->frames.front());
+        SDL_SetRenderTarget(m->renderer, nullptr);
+        SDL_SetTextureBlendMode(m->still, SDL_BLENDMODE_NONE);
+    }
+    prepare(moving);
+}
+
+void BareSdl::waitForEvents(double seconds) {
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+        SDL_Event e;
+        SDL_WaitEventTimeout(&e, static_cast<int>(end - now));
+    }
 }
 
 void BareSdl::pace(double hz) {

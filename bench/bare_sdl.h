@@ -29,8 +29,16 @@ public:
     void prepare(const std::vector<std::vector<kk::DrawItem>>& lists);
     // Lets every picture go, so the next prepare loads them afresh.
     void forgetPictures();
-    // Clears, draws list `i` of the prepared ones and presents.
+    // Draws `still` once into a texture of the window's size, then prepares `moving` as the
+    // lists drawn over it: what a hand-written program showing one unchanging picture and a
+    // moving hand would do.
+    void prepareOver(const std::vector<kk::DrawItem>& still,
+                     const std::vector<std::vector<kk::DrawItem>>& moving);
+    // Clears, copies the still picture (when prepared over one), draws list `i` of the
+    // prepared ones and presents.
     void drawFrame(size_t i);
+    // Draws nothing new: waits for events for `seconds`.
+    void waitForEvents(double seconds);
     size_t lists() const;
     // Sleeps until the next tick of `hz` after the last one (the offscreen display has no
     // vertical blank to wait for).

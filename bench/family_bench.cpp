@@ -3,6 +3,11 @@
 //   family_bench draw software|default   frame time of each dish's busiest scene
 //   family_bench idle                    processor time: a still screen and the busiest
 //                                        animated scene of each dish, game and bare in turn
+//   family_bench hand software|default   processor time of the home screen from its start,
+//                                        5 to 15 s (only the hand pulses) against a bare
+//                                        program drawing the same still picture and hand,
+//                                        and one waiting for events; 35 to 40 s (the rest)
+//   family_bench tap [2x]                from the tap on play to the whole selection screen
 //   family_bench switch software|default [2x|3x]  the longest frame of each first scene
 //                                        switch as the walkthroughs go, against the bare
 //                                        program loading and drawing that scene's first
@@ -34,9 +39,6 @@
 #include <vector>
 
 #include "app/dish_table.h"
-#include "app/game_run.h"
-#include "app/picture_plan_walk.h"
-#include "app/replay.h"
 #include "app/screen_registry.h"
 #include "bench/alloc_count.h"
 #include "bench/bare_sdl.h"
@@ -47,6 +49,9 @@
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/picture_plan_walk.h"
+#include "tools/replay.h"
 
 namespace {
 
@@ -414,7 +419,9 @@ double engineIdle(const std::string& scene, std::vector<Items>& lists) {
     return share;
 }
 
-double bareIdle(const std::vector<Items>& lists) {
+// The bare program drawing the frames at 60 a second, or, for a still screen, drawing it and
+// then waiting for events as a fair program showing a still picture does.
+double bareIdle(const std::vector<Items>& lists, bool waits) {
     auto bare = bench::BareSdl::open(false);
     if (!bare)
         return -1;
@@ -422,7 +429,9 @@ double bareIdle(const std::vector<Items>& lists) {
     for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
     const double c0 = cpuSeconds();
     const auto t0 = Clock::now();
-    for (size_t i = 0; msSince(t0) < g_idleSeconds * 1000; ++i) {
+    if (waits)
+        bare->waitForEvents(g_idleSeconds);
+    for (size_t i = 0; !waits && msSince(t0) < g_idleSeconds * 1000; ++i) {
         bare->drawFrame(i);
         bare->pace(60);
     }
@@ -432,12 +441,13 @@ double bareIdle(const std::vector<Items>& lists) {
 int g_pairs = 3;
 
 // Game and bare in turn, `g_pairs` times each, so a busy machine weighs on both alike.
-void idlePairs(const std::string& scene, const std::string& what, const std::string& goal) {
+void idlePairs(const std::string& scene, const std::string& what, const std::string& goal,
+               bool still) {
     std::vector<double> game, base;
     for (int i = 0; i < g_pairs; ++i) {
         std::vector<Items> lists;
         const double g = engineIdle(scene, lists);
-        const double b = g < 0 ? -1 : bareIdle(lists);
+        const double b = g < 0 ? -1 : bareIdle(lists, still);
         if (g < 0 || b < 0)
             continue;  // no window opened: said on standard error
         game.push_back(g * 100);
@@ -452,14 +462,188 @@ void idleBench() {
         const char* only = std::getenv("KK_BENCH_DISHES");  // "still" names these
         if (only && !std::strstr(only, "still"))
             break;
-        idlePairs(still, std::string("unchanging ") + still, "<= 3 %");
+        idlePairs(still, std::string("unchanging ") + still + ", bare waiting for events", "<= 3 %",
+                  true);
     }
     for (const DishScenes& d : surveyDishes()) {
         if (!d.still.scene.empty())
-            idlePairs(d.still.scene, "unchanging " + d.dish + " " + d.still.scene, "<= 3 %");
+            idlePairs(d.still.scene,
+                      "unchanging " + d.dish + " " + d.still.scene + ", bare waiting for events",
+                      "<= 3 %", true);
         idlePairs(d.busiestAnimated.scene, "animated " + d.dish + " " + d.busiestAnimated.scene,
-                  "ratio <= 1.0");
+                  "ratio <= 1.0", false);
     }
+}
+
+// --- hand: a screen where only the hand pulses, and the rest after -------------------------
+
+// The game from its start on the home screen, left alone: the processor time from 5 to 15 s
+// (the hand pulses on play from 5 s) and from 35 to 40 s (once the rest begins), with the
+// frames it showed in the first span.
+struct HandRun {
+    double pulse = -1, rest = -1;
+    std::vector<Items> lists;
+};
+
+HandRun gameHand(bool software, double pulseSeconds, bool rest) {
+    HandRun run;
+    Probe* probe = nullptr;
+    Stage stage([&] { return probed(software, [&](Probe& p) { probe = &p; }); });
+    if (!stage.ok)
+        return run;
+    const auto t0 = Clock::now();
+    auto until = [&](double seconds) {
+        while (msSince(t0) < seconds * 1000) stage.run->frame();
+    };
+    auto share = [&](double from, double to) {
+        until(from);
+        const double c0 = cpuSeconds();
+        const auto at = Clock::now();
+        until(to);
+        return (cpuSeconds() - c0) / (msSince(at) / 1000);
+    };
+    probe->recording = true;
+    until(5);
+    probe->recorded.clear();
+    run.pulse = share(5, 5 + pulseSeconds);
+    probe->recording = false;
+    run.lists = std::move(probe->recorded);
+    if (run.lists.empty()) {
+        Items now;
+        director().collectDrawItems(now);
+        run.lists.push_back(now);
+    }
+    if (rest)
+        run.rest = share(35, 40);
+    return run;
+}
+
+// The bare program: the part every frame shares drawn once into a texture, the rest (the
+// hand) drawn over it each frame at 60 a second; or, waiting for events, nothing at all.
+double bareHand(const std::vector<Items>& lists, double seconds, bool software, bool wait) {
+    auto bare = bench::BareSdl::open(software);
+    if (!bare)
+        return -1;
+    size_t still = lists.front().size();
+    for (const Items& l : lists)
+        for (size_t i = 0; i < still; ++i)
+            if (i >= l.size() || !(l[i] == lists.front()[i])) {
+                still = i;
+                break;
+            }
+    const Items under(lists.front().begin(), lists.front().begin() + static_cast<long>(still));
+    std::vector<Items> moving;
+    for (const Items& l : lists) moving.emplace_back(l.begin() + static_cast<long>(still), l.end());
+    bare->prepareOver(under, moving);
+    for (size_t i = 0; i < 30; ++i) bare->drawFrame(i);
+    const double c0 = cpuSeconds();
+    const auto t0 = Clock::now();
+    if (wait) {
+        bare->waitForEvents(seconds);
+    } else {
+        for (size_t i = 0; msSince(t0) < seconds * 1000; ++i) {
+            bare->drawFrame(i);
+            bare->pace(60);
+        }
+    }
+    return (cpuSeconds() - c0) / (msSince(t0) / 1000);
+}
+
+void handBench(bool software) {
+    const char* renderer = software ? "software" : "default";
+    const bool quick = g_idleSeconds < 4;  // scripts/bench --quick
+    const double span = quick ? 3 : 10;
+    std::vector<double> game, hand, waiting, rest, restWaiting;
+    for (int i = 0; i < g_pairs; ++i) {
+        const HandRun g = gameHand(software, span, !quick);
+        if (g.pulse < 0)
+            continue;  // no window opened: said on standard error
+        const double h = bareHand(g.lists, span, software, false);
+        const double w = bareHand(g.lists, span, software, true);
+        if (h < 0 || w < 0)
+            continue;
+        game.push_back(g.pulse * 100);
+        hand.push_back(h * 100);
+        waiting.push_back(w * 100);
+        if (g.rest >= 0) {
+            rest.push_back(g.rest * 100);
+            restWaiting.push_back(w * 100);
+        }
+        std::fprintf(stderr,
+                     "hand %s pair %d: game %.1f %% (%zu frames shown), bare hand %.1f %%, "
+                     "bare waiting %.2f %%, game at 35-40 s %.1f %%\n",
+                     renderer, i + 1, g.pulse * 100, g.lists.size(), h * 100, w * 100,
+                     g.rest * 100);
+    }
+    const std::string where = std::string(" (") + videoDriver() + ", " + renderer + ")";
+    const std::string pulse = "cpu, Home_Screen " + std::string(quick ? "5 to 8" : "5 to 15") +
+                              " s after start, only the hand pulses";
+    pairedRow(pulse + where, game, hand, "%", "ratio <= 1.2");
+    pairedRow(pulse + ", against a bare program waiting for events" + where, game, waiting, "%",
+              "-");
+    if (!rest.empty())
+        pairedRow("cpu, Home_Screen 35 to 40 s after start, once the rest begins" + where, rest,
+                  restWaiting, "%", "<= 3 %");
+}
+
+// --- tap: from the tap on play to the whole selection screen --------------------------------
+
+// The home screen's play button, in design points (as the menus' replay taps it).
+constexpr float kPlayX = 509, kPlayY = 260;
+
+void tapBench() {
+    const std::string set = std::to_string(g_density) + "x pictures";
+    std::vector<double> wall, change;
+    Clock::time_point stayedAt{};
+    const int sink = kk::addLogSink([&](const std::string& line) {
+        if (line.rfind("pictures: the frame before stayed", 0) == 0)
+            stayedAt = Clock::now();
+    });
+    for (int i = 0; i < g_pairs; ++i) {
+        Probe* probe = nullptr;
+        Clock::time_point shownAt{};
+        Stage stage([&] {
+            return probed(false, [&](Probe& p) {
+                probe = &p;
+                p.onPresent = [&] { shownAt = Clock::now(); };
+            });
+        });
+        if (!stage.ok)
+            return;
+        // As a child who taps as soon as the home screen shows.
+        while (probe->presents == 0) stage.run->frame();
+        const kk::Vec2 play = stage.run->designToScreen(kPlayX, kPlayY);
+        const auto t0 = Clock::now();
+        const double g0 = director().time();
+        stayedAt = {};
+        director().touchBegan(0, play);
+        stage.run->frame();
+        director().touchEnded(0, play);
+        stage.run->frame();
+        auto arrived = [] {
+            const kk::Scene* s = director().runningScene();
+            return s && s->layerClassName() == "Level_Screen" && !director().isChangingScene();
+        };
+        while (!arrived() && msSince(t0) < 20000) stage.run->frame();
+        // The frame that ended the change was presented in it; held for its pictures, it
+        // is shown later (and said so): the screen is whole once it is.
+        const Clock::time_point lastFrame = shownAt;
+        const double g1 = director().time();
+        const auto fadeDone = Clock::now();
+        while (msSince(fadeDone) < 600) stage.run->frame();
+        if (!arrived())
+            continue;
+        const Clock::time_point whole = std::max(stayedAt, lastFrame);
+        wall.push_back(std::chrono::duration<double, std::milli>(whole - t0).count());
+        change.push_back((g1 - g0) * 1000);
+        std::fprintf(stderr,
+                     "tap %s run %d: whole after %.0f ms, the change %.0f ms of game time\n",
+                     set.c_str(), i + 1, wall.back(), change.back());
+    }
+    kk::removeLogSink(sink);
+    pairedRow("tap on play to the whole Level_Screen, first switch (" + std::string(videoDriver()) +
+                  ", default, " + set + "; baseline: the change's own game time)",
+              wall, change, "ms", "-");
 }
 
 // --- switch: the longest frame of each first scene switch ----------------------------------
@@ -790,7 +974,13 @@ int main(int argc, char** argv) {
         drawBench(software);
     else if (what == "idle")
         idleBench();
-    else if (what == "switch") {
+    else if (what == "hand")
+        handBench(software);
+    else if (what == "tap") {
+        if (argc > 2 && (std::strcmp(argv[2], "2x") == 0 || std::strcmp(argv[2], "3x") == 0))
+            g_density = argv[2][0] - '0';
+        tapBench();
+    } else if (what == "switch") {
         if (argc > 3 && (std::strcmp(argv[3], "2x") == 0 || std::strcmp(argv[3], "3x") == 0))
             g_density = argv[3][0] - '0';
         switchBench(software);
@@ -832,7 +1022,8 @@ int main(int argc, char** argv) {
         }
     } else {
         std::fprintf(stderr,
-                     "usage: family_bench draw|idle|switch|start|allocs [software|default]\n");
+                     "usage: family_bench draw|idle|hand|tap|switch|start|allocs "
+                     "[software|default|2x]\n");
         return 2;
     }
     return 0;

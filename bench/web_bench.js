@@ -1,51 +1,54 @@
 #!/usr/bin/env node
 // The web build's figures, measured in one run in Debian's Chromium (headless, software
 // rendering): the time from load to the first whole frame of the home screen, from the
-// server and from the page's offline cache, against the desktop build's cold start to the
-// same frame, the frame time on the busiest screen
+// server and from the page's offline cache, against the desktop window's cold start to the
+// same frame shown (on $DISPLAY, taken in turns with the page's loads), the frame time on
+// the busiest screen
 // (from the page's own performance.now()), and what a player downloads, compressed as a
 // static server sends it.
-//   web_bench.js SITE_DIR DESKTOP_GAME
-// Needs NODE_PATH with the browser test's modules (see bench/web_bench.sh).
+//   web_bench.js SITE_DIR FAMILY_BENCH
+// FAMILY_BENCH is the desktop benchmark program, whose start-child part opens the game's
+// window and says when its first frame is shown. Needs NODE_PATH with the browser test's
+// modules and a display (see bench/web_bench.sh).
 'use strict';
 
-const { spawnSync } = require('child_process');
+const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, launch, openPage } = require('../tests/web/browser');
 
-const [site, game] = process.argv.slice(2);
-if (!game) {
-  console.error('usage: web_bench.js SITE_DIR DESKTOP_GAME');
+const [site, familyBench] = process.argv.slice(2);
+if (!familyBench) {
+  console.error('usage: web_bench.js SITE_DIR FAMILY_BENCH');
   process.exit(2);
 }
 const RUNS = 5;
 const median = v => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const ms = v => v.toFixed(0) + ' ms';
 
-// The desktop's cold start: the program started, the home screen laid out and drawn once
-// (headless, into a PNG: no window here).
+// The desktop's cold start: the program started in a new process, its window open and the
+// home screen's first frame shown (the child writes a byte on its fourth descriptor then).
 function desktopStart() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kk-bench-'));
-  const script = path.join(dir, 'home.replay');
-  fs.writeFileSync(script, 'expect scene Home_Screen\nshot home\n');
-  const times = [];
-  for (let i = 0; i < RUNS; ++i) {
+  return new Promise((resolve, reject) => {
     const t0 = process.hrtime.bigint();
-    const run = spawnSync(game, ['--headless', '--replay', script, '--shots', dir]);
-    if (run.status !== 0) throw new Error('the desktop run failed: ' + run.stderr);
-    times.push(Number(process.hrtime.bigint() - t0) / 1e6);
-  }
-  fs.rmSync(dir, { recursive: true, force: true });
-  return times;
+    const child = spawn(familyBench, ['start-child', 'game', '-', '3'], {
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+      env: { ...process.env, SDL_VIDEODRIVER: 'x11' },
+    });
+    let shown = null;
+    child.stdio[3].once('data', () => { shown = Number(process.hrtime.bigint() - t0) / 1e6; });
+    child.on('error', reject);
+    child.on('exit', () => shown === null ? reject(new Error('the desktop window showed no frame')) : resolve(shown));
+  });
 }
 
 // Load to the first frame with every picture of the home screen, from the server with
 // nothing cached, and from the page's own offline cache (its service worker; the browser's
 // HTTP cache stays off), taken in turns in the same browser once a first visit has filled
-// the offline cache, so that neither meets a colder browser than the other.
+// the offline cache, and in turns with the desktop window's cold start, so that none meets a
+// colder browser or a busier machine than the others.
 async function firstFrames(chrome, origin) {
   const first = await openPage(chrome.port, 1024, 768);
   await first.load(origin + '/?test');
@@ -62,12 +65,13 @@ async function firstFrames(chrome, origin) {
     await page.close();
     return ms;
   };
-  const server = [], cached = [];
+  const server = [], cached = [], desktop = [];
   for (let i = 0; i < RUNS; ++i) {
     server.push(await once(false));
+    desktop.push(await desktopStart());
     cached.push(await once(true));
   }
-  return { server, cached };
+  return { server, cached, desktop };
 }
 
 // Every screen drawn at every frame for a while; the busiest is the one that draws the most
@@ -128,15 +132,14 @@ function downloadSize() {
 
 async function main() {
   const mb = n => (n / 1e6).toFixed(2) + ' MB';
-  const desktop = desktopStart();
   const server = await serve(site);
   const chrome = await launch();
   try {
-    const { server: first, cached } = await firstFrames(chrome, server.origin);
+    const { server: first, cached, desktop } = await firstFrames(chrome, server.origin);
     const frames = await frameTimes(chrome, server.origin);
     const size = downloadSize();
     const d = median(desktop), f = median(first), c = median(cached);
-    console.log(`desktop cold start to the first frame of the home screen: ${ms(d)} (median of ${RUNS}; ` +
+    console.log(`desktop window's cold start to the first frame of the home screen shown: ${ms(d)} (median of ${RUNS}; ` +
       `${desktop.map(ms).join(', ')})`);
     console.log(`first frame of the home screen from the server: ${ms(f)} (median of ${RUNS}; ` +
       `${first.map(ms).join(', ')}): ${(f / d).toFixed(2)}x the desktop's (goal 1.5x)`);

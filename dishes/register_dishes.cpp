@@ -6,12 +6,12 @@
 #include "dishes/softy/register_softy.h"
 #include "dishes/tikki/register_tikki.h"
 
-// The list of dishes, in the order the selection screen tests their cards (the cake before
-// the tikki); each dish's row gives its place in the play order.
+// The list of dishes, in the play order: each row takes the next place (the cake's row
+// puts its card before the tikki's).
 void registerDishes() {
     registerSofty();
     registerPizza();
     registerBurger();
-    registerCake();
     registerTikki();
+    registerCake();
 }

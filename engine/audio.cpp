@@ -12,8 +12,13 @@ namespace kk {
 namespace {
 
 // The verdict per path, so a sound played a thousand times is looked at once.
-bool check(const std::string& file, bool readHeader) {
+std::map<std::string, bool>& verdicts() {
     static std::map<std::string, bool> checked;
+    return checked;
+}
+
+bool check(const std::string& file, bool readHeader) {
+    auto& checked = verdicts();
     const std::string path = resourcePath(file);
     const auto found = checked.find(path);
     if (found != checked.end())
@@ -39,6 +44,10 @@ bool checkSoundFile(const std::string& file) {
 
 bool checkSoundFileListed(const std::string& file) {
     return check(file, false);
+}
+
+void forgetSoundChecks() {
+    verdicts().clear();
 }
 
 void SilentAudio::playMusic(const std::string& file, bool) {

@@ -39,5 +39,8 @@ bool checkSoundFile(const std::string& file);
 // As checkSoundFile, but only that the file is there: for a platform that fetches and
 // decodes its sounds itself, where the files stand in for their names.
 bool checkSoundFileListed(const std::string& file);
+// Every verdict forgotten, so each file is looked at (and named) again: for a resources
+// folder whose files changed, as between tests.
+void forgetSoundChecks();
 
 }  // namespace kk

@@ -34,6 +34,7 @@ struct InputEvent {
         TouchEnded,
         TouchCancelled,
         Back,  // the device's back key (Escape)
+        Select,  // a switch's press (Space, Enter, a mouse button other than the first)
         Background,
         Foreground,
         // The mouse moved or a key went down: nothing the game answers, but someone is there.

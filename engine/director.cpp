@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/log.h"
+
 namespace kk {
 
 Director& Director::instance() {
@@ -32,6 +34,7 @@ void Director::reset() {
     onFrameEnd = nullptr;
     onEnterBackground = nullptr;
     onEnterForeground = nullptr;
+    m_filter = nullptr;
 }
 
 Size Director::visibleSize() const {
@@ -200,6 +203,8 @@ void Director::rest() {
 }
 
 void Director::frame() {
+    // Lines other threads logged reach the log here, between frames.
+    flushLogQueue();
     if (!m_animating || m_ended)
         return;
     if (m_pending)
@@ -212,6 +217,8 @@ void Director::frame() {
             onFrameEnd();
         return;
     }
+    if (m_filter)
+        m_filter->frame();
     installPending();
     const float dt = static_cast<float>(m_interval);
     if (m_fade.to) {
@@ -286,6 +293,35 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
 
 void Director::touchBegan(int id, Vec2 p) {
     noteInput();
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Began, id, p))
+        dispatchTouchBegan(id, p);
+}
+
+void Director::touchMoved(int id, Vec2 p) {
+    noteInput();
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Moved, id, p))
+        dispatchTouchMoved(id, p);
+}
+
+void Director::touchEnded(int id, Vec2 p) {
+    noteInput();
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Ended, id, p))
+        dispatchTouchEnded(id, p);
+}
+
+void Director::touchCancelled(int id) {
+    noteInput();
+    if (!m_filter || !m_filter->touch(InputFilter::Phase::Cancelled, id, {}))
+        dispatchTouchCancelled(id);
+}
+
+void Director::keyPressed(int code) {
+    noteInput();
+    if (m_filter && !m_ended)
+        m_filter->keyPressed(code);
+}
+
+void Director::dispatchTouchBegan(int id, Vec2 p) {
     m_touches.erase(id);  // a finger that never lifted: its old touch is over
     if (m_ended || !m_running || isChangingScene() || !m_animating)
         return;
@@ -312,7 +348,6 @@ void Director::touchBegan(int id, Vec2 p) {
 
 template <class F>
 void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
-    noteInput();
     auto it = m_touches.find(id);
     if (it == m_touches.end())
         return;
@@ -340,7 +375,7 @@ void Director::deliver(int id, Vec2 p, F&& call, bool finish) {
     }
 }
 
-void Director::touchMoved(int id, Vec2 p) {
+void Director::dispatchTouchMoved(int id, Vec2 p) {
     deliver(
         id, p,
         [](TouchListener& l, const Touch& t) {
@@ -350,7 +385,7 @@ void Director::touchMoved(int id, Vec2 p) {
         false);
 }
 
-void Director::touchEnded(int id, Vec2 p) {
+void Director::dispatchTouchEnded(int id, Vec2 p) {
     deliver(
         id, p,
         [](TouchListener& l, const Touch& t) {
@@ -360,8 +395,7 @@ void Director::touchEnded(int id, Vec2 p) {
         true);
 }
 
-void Director::touchCancelled(int id) {
-    noteInput();
+void Director::dispatchTouchCancelled(int id) {
     auto it = m_touches.find(id);
     if (it == m_touches.end())
         return;

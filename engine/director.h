@@ -37,7 +37,11 @@ public:
     // Back to a fresh state (no scene, default interval); used between runs and tests.
     void reset();
 
-    void setBackend(Backend* backend) { m_backend = backend; }
+    // A backend handed in is no view this director made: the view's name goes with it.
+    void setBackend(Backend* backend) {
+        m_backend = backend;
+        m_viewName.clear();
+    }
     Backend* backend() const { return m_backend; }
     // The view is the drawing surface; the platform says how to make one.
     bool hasView() const { return m_backend != nullptr; }
@@ -99,12 +103,22 @@ public:
     // The scene collectDrawItems shows: during a fade the one leaving, then the one coming.
     const Scene* shownScene() const;
 
-    // Input, in screen points.
+    // Input, in screen points. It goes through the input filter when one is set.
     void touchBegan(int id, Vec2 p);
     void touchMoved(int id, Vec2 p);
     void touchEnded(int id, Vec2 p);
     void touchCancelled(int id);
     void keyReleased(int code);
+    // A key pressed down; only the input filter listens (no scene reads key presses).
+    void keyPressed(int code);
+    // The filter is not owned; it must outlive its setting (reset clears it).
+    void setInputFilter(InputFilter* filter) { m_filter = filter; }
+    InputFilter* inputFilter() const { return m_filter; }
+    // Touches straight to the scenes, past the filter (the filter's own).
+    void dispatchTouchBegan(int id, Vec2 p);
+    void dispatchTouchMoved(int id, Vec2 p);
+    void dispatchTouchEnded(int id, Vec2 p);
+    void dispatchTouchCancelled(int id);
 
     // Observers, for traces and tests.
     std::function<void(Scene&)> onSceneEntered;
@@ -141,6 +155,7 @@ private:
     bool m_walking = false;
 
     Backend* m_backend = nullptr;
+    InputFilter* m_filter = nullptr;
     Audio* m_audioOverride = nullptr;
     std::function<Backend*(const std::string&)> m_viewFactory;
     std::string m_viewName;

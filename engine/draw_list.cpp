@@ -6,9 +6,20 @@
 namespace kk {
 
 namespace {
-void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
+struct OnTop {
+    const Node* node;
+    Affine parent;
+};
+
+// `later` null: the nodes drawn on top are drawn where the tree has them.
+void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out,
+             std::vector<OnTop>* later) {
     if (!n.isVisible())
         return;
+    if (later && n.isDrawnOnTop()) {
+        later->push_back({&n, parent});
+        return;
+    }
     const Affine world = parent * n.nodeToParentTransform();
     // A missing picture keeps its box for touches but shows nothing; one whose file is
     // there but unreadable goes on the list, for the backends that draw a box for it.
@@ -24,12 +35,18 @@ void collect(const Node& n, const Affine& parent, std::vector<DrawItem>& out) {
         item.opacity = n.opacity();
         out.push_back(std::move(item));
     }
-    for (const auto& c : n.childrenInDrawOrder()) collect(*c, world, out);
+    for (const auto& c : n.childrenInDrawOrder()) collect(*c, world, out, later);
 }
 }  // namespace
 
 void collectDrawItems(const Node& root, std::vector<DrawItem>& out) {
-    collect(root, Affine::identity(), out);
+    // Kept between frames, so a steady frame allocates nothing for it.
+    static thread_local std::vector<OnTop> later;
+    const size_t first = later.size();  // a nested walk leaves the outer one's entries
+    collect(root, Affine::identity(), out, &later);
+    for (size_t k = first; k < later.size(); ++k)
+        collect(*later[k].node, later[k].parent, out, nullptr);
+    later.resize(first);
 }
 
 }  // namespace kk

@@ -31,6 +31,7 @@ void FrameLoop::deliver(Director& director, const InputEvent& e) {
         case K::TouchEnded: director.touchEnded(e.touch, e.at); break;
         case K::TouchCancelled: director.touchCancelled(e.touch); break;
         case K::Back: director.keyReleased(kKeyBack); break;
+        case K::Select: director.keyPressed(kKeySelect); break;
         case K::Background: director.enterBackground(); break;
         case K::Foreground: director.enterForeground(); break;
         case K::Nudge: director.noteInput(); break;

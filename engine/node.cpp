@@ -119,7 +119,8 @@ void Node::setLocalZOrder(int z) {
 }
 
 Affine Node::nodeToParentTransform() const {
-    return Affine::translation(m_position.x, m_position.y) * Affine::rotation(m_rotation) *
+    return Affine::translation(m_position.x, m_position.y) *
+           Affine::scaling(m_stretchX, m_stretchY) * Affine::rotation(m_rotation) *
            Affine::scaling(m_scaleX, m_scaleY) *
            Affine::translation(-m_anchor.x * m_contentSize.width,
                                -m_anchor.y * m_contentSize.height);

@@ -83,6 +83,12 @@ public:
     void setScaleY(float s) { m_scaleY = s; }
     float scaleX() const { return m_scaleX; }
     float scaleY() const { return m_scaleY; }
+    // A stretch of the parent's space, applied after the rotation: a picture laid out in a
+    // space stretched unevenly (the screen's ratios) keeps its shape in that space at any
+    // turn, where its own scale would stretch it along its own sides.
+    void setStretch(float sx, float sy) { m_stretchX = sx, m_stretchY = sy; }
+    float stretchX() const { return m_stretchX; }
+    float stretchY() const { return m_stretchY; }
     // Degrees, positive clockwise.
     void setRotation(float degrees) { m_rotation = degrees; }
     float rotation() const { return m_rotation; }
@@ -96,6 +102,10 @@ public:
     int localZOrder() const { return m_zOrder; }
     void setTag(int t) { m_tag = t; }
     int tag() const { return m_tag; }
+    // Drawn after everything else of its scene, its children with it (among such nodes,
+    // in the tree's order): a pointer never hides under what it points at.
+    void setDrawnOnTop(bool on) { m_onTop = on; }
+    bool isDrawnOnTop() const { return m_onTop; }
 
     // Content space -> parent space.
     Affine nodeToParentTransform() const;
@@ -117,6 +127,8 @@ public:
     bool hasActions() const { return !m_actions.empty(); }
     bool hasPendingCalls() const { return !m_calls.empty(); }
     size_t numberOfRunningActions() const { return m_actions.size(); }
+    // The actions running now, oldest first; valid until the node steps or changes them.
+    const std::vector<std::unique_ptr<Action>>& runningActions() const { return m_actions; }
 
     // Calls `method` once, `delay` seconds from now, with the time that elapsed.
     // Scheduling the same method again while it is pending replaces the pending call,
@@ -193,6 +205,8 @@ private:
     Vec2 m_anchor{0.5f, 0.5f};
     Size m_contentSize;
     float m_scaleX = 1, m_scaleY = 1, m_rotation = 0;
+    float m_stretchX = 1, m_stretchY = 1;
+    bool m_onTop = false;
     int m_opacity = 255;
     bool m_visible = true;
     int m_zOrder = 0;

@@ -12,43 +12,57 @@ bool PicturePlan::load(const std::string& path) {
     if (!in) {
         m_scenes.clear();
         m_first.clear();
+        m_error = "no plan in " + path;
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str());
+    return parse(text.str(), path);
 }
 
-bool PicturePlan::parse(const std::string& text) {
+bool PicturePlan::parse(const std::string& text, const std::string& where) {
     m_scenes.clear();
     m_first.clear();
+    m_error.clear();
     std::istringstream in(text);
     std::string line;
     Scene* scene = nullptr;
+    int number = 0;
+    auto refuse = [&](const std::string& why) {
+        m_scenes.clear();
+        m_first.clear();
+        m_error = where + ":" + std::to_string(number) + ": " + why;
+        return false;
+    };
     while (std::getline(in, line)) {
+        ++number;
+        // A plan saved on a system that ends its lines in CR LF reads the same.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
         const size_t space = line.find(' ');
         const std::string word = line.substr(0, space);
         const std::string name = space == std::string::npos ? "" : line.substr(space + 1);
-        if (name.empty() || (word != "scene" && !scene)) {
-            m_scenes.clear();
-            m_first.clear();
-            return false;
-        }
+        if (word != "scene" && word != "next" && word != "picture")
+            return refuse("not a line of a plan (scene, next or picture, then a name)");
+        if (name.empty())
+            return refuse(word + " without a name");
+        if (word != "scene" && !scene)
+            return refuse(word + " before any scene");
         if (word == "scene") {
             if (m_scenes.empty())
                 m_first = name;
             scene = &m_scenes[name];
         } else if (word == "next") {
             scene->next.push_back(name);
-        } else if (word == "picture") {
-            scene->pictures.emplace_back(name);
         } else {
-            m_scenes.clear();
-            m_first.clear();
-            return false;
+            scene->pictures.emplace_back(name);
         }
+    }
+    if (m_scenes.empty()) {
+        m_error = where + " names no scene";
+        return false;
     }
     return true;
 }

@@ -14,10 +14,14 @@ namespace kk {
 
 class PicturePlan {
 public:
-    // Reads the plan; false (and an empty plan) when the file is missing or malformed.
+    // Reads the plan; false (and an empty plan) when the file is missing, malformed or
+    // names no scene, with the reason in error().
     bool load(const std::string& path);
-    // The same from text: lines "scene NAME", then its "next NAME" and "picture NAME".
-    bool parse(const std::string& text);
+    // The same from text: lines "scene NAME", then its "next NAME" and "picture NAME"
+    // (lines may end in CR LF). `where` names the text in the error.
+    bool parse(const std::string& text, const std::string& where = "the plan");
+    // Why the last load or parse failed ("" when it did not).
+    const std::string& error() const { return m_error; }
     bool empty() const { return m_scenes.empty(); }
     bool knows(const std::string& scene) const { return m_scenes.count(scene) > 0; }
     // The scene the plan begins with: the one the game opens on.
@@ -32,6 +36,7 @@ private:
     };
     std::map<std::string, Scene> m_scenes;
     std::string m_first;
+    std::string m_error;
 };
 
 // Writes a plan down while scenes run: every frame's draw list is listed under the

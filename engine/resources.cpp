@@ -1,9 +1,13 @@
 #include "engine/resources.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 
 #include "engine/log.h"
+#include "engine/picture_density.h"
+#include "engine/picture_header.h"
 
 namespace kk {
 
@@ -27,27 +31,27 @@ std::string resourcePath(const std::string& file) {
     return dirRef() + "/" + file;
 }
 
-bool readPngSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h))
+void PictureCache::expectSize(const std::string& picture, Size size) {
+    std::lock_guard<std::mutex> lock(m_expectedMutex);
+    m_expected[picture] = size;
+}
+
+bool PictureCache::expectedSize(const std::string& picture, Size& size) const {
+    std::lock_guard<std::mutex> lock(m_expectedMutex);
+    const auto found = m_expected.find(picture);
+    if (found == m_expected.end())
         return false;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (int i = 0; i < 8; ++i)
-        if (h[i] != sig[i])
-            return false;
-    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R')
-        return false;
-    auto be = [&](int o) {
-        return (static_cast<unsigned>(h[o]) << 24) | (static_cast<unsigned>(h[o + 1]) << 16) |
-               (static_cast<unsigned>(h[o + 2]) << 8) | static_cast<unsigned>(h[o + 3]);
-    };
-    const unsigned w = be(16), hh = be(20);
-    if (w == 0 || hh == 0 || w > 16384 || hh > 16384)
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(hh);
+    size = found->second;
     return true;
+}
+
+Size PictureCache::largest(const std::string& picture) const {
+    constexpr float kMost = kLargestPictureSide;
+    Size expected;
+    if (!expectedSize(picture, expected))
+        return {kMost, kMost};
+    return {std::min(kMost, std::ceil(expected.width * 2)),
+            std::min(kMost, std::ceil(expected.height * 2))};
 }
 
 PictureCache& PictureCache::instance() {
@@ -76,23 +80,33 @@ const PictureEntry& PictureCache::reread(PictureEntry& e) {
     e.readIn = m_generation;
     e.missing = false;
     e.unreadable = false;
-    int w = 0, h = 0;
     const std::string path = resourcePath(e.name);
-    if (!path.empty() && readPngSize(path, w, h)) {
-        e.size = Size(static_cast<float>(w), static_cast<float>(h));
-    } else {
-        e.missing = true;
-        const auto expected = m_expected.find(e.name);
-        e.size = expected != m_expected.end() ? expected->second
-                                              : Size(kPlaceholderSize, kPlaceholderSize);
-        e.unreadable = !path.empty() && std::ifstream(path, std::ios::binary).good();
-        if (e.unreadable)
-            warn("missing picture: %s is not a PNG picture (%s); it is drawn as a plain box",
-                 e.name.c_str(), path.c_str());
-        else
-            warn("missing picture: %s is not in %s; it stays invisible", e.name.c_str(),
-                 resourceDir().c_str());
+    const PictureFile file = readPictureFile(path);
+    const Size most = largest(e.name);
+    const PictureHeader& h = file.header;
+    if (file.ok() && h.width <= most.width && h.height <= most.height) {
+        e.size = Size(static_cast<float>(h.width), static_cast<float>(h.height));
+        return e;
     }
+    e.missing = true;
+    e.unreadable = file.there;
+    if (!expectedSize(e.name, e.size))
+        e.size = Size(kPlaceholderSize, kPlaceholderSize);
+    if (!file.there) {
+        warn("missing picture: %s is not in %s; it stays invisible", e.name.c_str(),
+             resourceDir().c_str());
+        return e;
+    }
+    // Nothing of a picture too large is decoded: its header alone could ask for gigabytes.
+    char larger[96];
+    std::snprintf(larger, sizeof larger, "is %d x %d, larger than the %.0f x %.0f it may be",
+                  h.width, h.height, most.width, most.height);
+    const std::string drawn =
+        choosePicturePixels(e.name).path.empty()
+            ? "it is drawn as a plain box"
+            : "its " + std::to_string(pictureDensity()) + "x picture is drawn instead";
+    warn("missing picture: %s %s (%s); %s", e.name.c_str(),
+         file.ok() ? larger : file.problem.c_str(), path.c_str(), drawn.c_str());
     return e;
 }
 

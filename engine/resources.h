@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <iosfwd>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -69,7 +70,8 @@ struct PictureEntry {
     unsigned readIn = 0;      // the cache's generation the size was read in (0: never)
 };
 
-// Picture sizes, read once per file from the PNG header and shared.
+// Picture sizes, read once per file from the PNG header (before anything is decoded) and
+// shared.
 class PictureCache {
 public:
     static PictureCache& instance();
@@ -79,12 +81,18 @@ public:
     bool isMissing(PictureId picture) { return read(picture).missing; }
     Size size(const std::string& picture) { return size(PictureId(picture)); }
     bool isMissing(const std::string& picture) { return isMissing(PictureId(picture)); }
-    // A missing picture whose file is there but is not a PNG picture: a backend that can
-    // draws a plain box in its place, so what it stands for can be found.
+    // A missing picture whose file is there but is not a PNG picture, cannot be read or is
+    // larger than it may be: a backend that can draws a plain box in its place, so what it
+    // stands for can be found.
     bool isUnreadable(PictureId picture) { return read(picture).unreadable; }
     // The size a missing or unreadable picture gets instead of the placeholder size: the
     // size the game's gestures were worked out for.
-    void expectSize(const std::string& picture, Size size) { m_expected[picture] = size; }
+    void expectSize(const std::string& picture, Size size);
+    // The size expected of a picture, if any. Safe on the picture loader's threads.
+    bool expectedSize(const std::string& picture, Size& size) const;
+    // The most a picture's 1x file may be, in pixels: twice the size expected of it each
+    // way (those sizes are rough), or kLargestPictureSide. Safe on the loader's threads.
+    Size largest(const std::string& picture) const;
     // Sizes are read again (and missing pictures reported again) from here on; handles
     // stay valid.
     void clear() { ++m_generation; }
@@ -103,6 +111,7 @@ private:
     PictureEntry m_empty;
     std::deque<PictureEntry> m_entries;  // never moved: handles point into it
     std::unordered_map<std::string, PictureEntry*> m_byName;
+    mutable std::mutex m_expectedMutex;
     std::unordered_map<std::string, Size> m_expected;
     unsigned m_generation = 1;
 };
@@ -117,8 +126,5 @@ inline const std::string& PictureId::name() const {
 inline size_t PictureId::index() const {
     return m_entry ? m_entry->index : 0;
 }
-
-// Reads width and height from a PNG file's header.
-bool readPngSize(const std::string& path, int& width, int& height);
 
 }  // namespace kk

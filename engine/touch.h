@@ -28,5 +28,20 @@ struct TouchListener {
 
 // The device back key as key-released events report it.
 constexpr int kKeyBack = 6;
+// Space or Enter as key-pressed events report them: what a single switch sends.
+constexpr int kKeySelect = 7;
+
+// Sits between the platform's input and the scenes: it sees every touch and key press
+// first and keeps what it takes. It is stepped at the start of every frame, before the
+// actions, and may then send touches of its own (Director::dispatch...).
+class InputFilter {
+public:
+    enum class Phase { Began, Moved, Ended, Cancelled };
+    virtual ~InputFilter() = default;
+    // True: the touch is taken and no scene sees it.
+    virtual bool touch(Phase phase, int id, Vec2 p) = 0;
+    virtual bool keyPressed(int code) = 0;
+    virtual void frame() = 0;
+};
 
 }  // namespace kk

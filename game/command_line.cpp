@@ -18,6 +18,15 @@ const char* const kUsage =
     "                    pictures shown and the pointing hand (default 50; 0: all random)\n"
     "  --child N         play N steps as a small child who follows the pointing hand (after\n"
     "                    the replay, if one is given), from --seed S; exit 1 when stuck\n"
+    "  --child-aim K     the child aims K times as far off as it does (default 1)\n"
+    "  --assist LEVEL    help for a child who cannot yet aim (never stored):\n"
+    "                      off     the game as it is (default)\n"
+    "                      gentle  a piece carried a third of the way to where the hand\n"
+    "                              shows, and let go, glides there; a tap near the hand's\n"
+    "                              fingertip, or a repeated tap on the thing being worked\n"
+    "                              (stirring, dough, cuts), counts as one at the fingertip\n"
+    "                      switch  one-switch play: any press of Space, Enter or a mouse\n"
+    "                              button, or a touch anywhere, does what the hand shows\n"
     "  --shots DIR       where 'shot' writes its pictures (default .)\n"
     "  --verbose         debug log lines on standard error\n"
     "  --list-screens    print every screen class that goto takes\n"
@@ -93,6 +102,16 @@ CommandLine readCommandLine(int argc, const char* const* argv, Options& o, std::
              : a == "--trace" ? o.trace
              : a == "--shots" ? o.shots
                               : o.resources) = v;
+        } else if (a == "--assist") {
+            const char* v = value();
+            const std::string level = v ? v : "";
+            if (level != "off" && level != "gentle" && level != "switch")
+                return bad("--assist takes off, gentle or switch");
+            o.assist = level;
+        } else if (a == "--child-aim") {
+            const char* v = value();
+            if (!v || !parseCount(v, 10, o.childAimError) || o.childAimError == 0)
+                return bad("--child-aim takes a whole number from 1 to 10");
         } else if (a == "--aim") {
             const char* v = value();
             if (!v || !parseCount(v, 100, o.aim))

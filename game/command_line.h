@@ -11,6 +11,8 @@ struct Options {
     long monkey = -1, child = -1;  // -1: not asked for
     unsigned long seed = 1;
     long aim = 50;
+    long childAimError = 1;      // the child player's aim error, times its own
+    std::string assist = "off";  // off, gentle or switch
 };
 
 enum class CommandLine {

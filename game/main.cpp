@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/game_run.h"
-#include "app/replay.h"
+#include "app/assist.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
-#include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
@@ -21,6 +19,9 @@
 #include "engine/viewport.h"
 #include "game/command_line.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/replay.h"
+#include "tools/trace.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     }
     Trace trace;
     if (!o.trace.empty() && !trace.open(o.trace)) {
-        std::fprintf(stderr, "kidskitchen: cannot write the trace to %s\n", o.trace.c_str());
+        std::fprintf(stderr, "kidskitchen: %s\n", trace.error().c_str());
         return 2;
     }
     if (o.verbose)
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     // A trace piped into a reader that has gone is a write error, seen and reported.
     std::signal(SIGPIPE, SIG_IGN);
 
+    AssistLevel assist = AssistLevel::Off;
+    parseAssistLevel(o.assist, assist);
+    Assist::instance().setLevel(assist);
+
     int status = 0;
     bool cutByWindow = false;
     {
@@ -119,13 +124,18 @@ int main(int argc, char** argv) {
             status = run.runMonkey(o.monkey, o.seed, static_cast<int>(o.aim),
                                    o.replay.empty() ? nullptr : &script);
         if (o.child >= 0 && status == 0)
-            status = run.runChild(o.child, o.seed);
+            status = run.runChild(o.child, o.seed, static_cast<float>(o.childAimError));
         const bool scripted = !o.replay.empty() || o.monkey >= 0 || o.child >= 0;
         if (!scripted && o.headless)
             for (int i = 0; i < 60 && !run.ended(); ++i) run.frame();
         else if (!scripted)
             status = run.runInteractive();
-        run.noteExit(run.stopReason() ? run.stopReason() : "end of run");
+        if (run.stopReason())
+            run.noteExit(run.stopReason());
+        else if (status != 0)
+            run.noteExit("failed", run.failure());
+        else
+            run.noteExit("end of run");
         cutByWindow = scripted && run.windowClosed();
     }
     if (!trace.close()) {

@@ -1,21 +1,24 @@
 // kidskitchen in the browser: the same game as main.cpp on the page backend, run by the
 // page's animation frames instead of a blocking loop. The page may pass "--trace FILE" (its
-// test hook does); the trace then goes to that file in the page's memory.
+// test hook does); the trace then goes to that file in the page's memory. With
+// "--ads-to-console" the advertising moments are written to the browser's console too. "--assist
+// LEVEL" comes from the page's address (?assist=gentle or ?assist=switch).
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/ad_bridge.h"
-#include "app/game_run.h"
+#include "app/assist.h"
 #include "app/game_state.h"
 #include "app/resource_search.h"
 #include "app/screen_registry.h"
-#include "app/trace.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/resources.h"
 #include "engine/web/web_backend.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/trace.h"
 
 namespace {
 
@@ -32,9 +35,18 @@ kk::Director& director() {
 
 int main(int argc, char** argv) {
     std::string tracePath;
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--trace" && i + 1 < argc)
+    bool adsToConsole = false;
+    AssistLevel assist = AssistLevel::Off;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--trace" && i + 1 < argc)
             tracePath = argv[++i];
+        else if (arg == "--ads-to-console")
+            adsToConsole = true;
+        else if (arg == "--assist" && i + 1 < argc)
+            parseAssistLevel(argv[++i], assist);  // a word it does not know leaves it off
+    }
+    Assist::instance().setLevel(assist);
 
     registerMenus();
     registerDishes();
@@ -56,15 +68,17 @@ int main(int argc, char** argv) {
         return g_backend.get();
     });
     g_run = std::make_unique<GameRun>(g_trace.isOpen() ? &g_trace : nullptr, "");
-    // The advertising bridge's calls go to the browser's console as well as to the trace.
-    AdBridge::observer() = [traced = AdBridge::observer()](const AdBridge::Call& c) {
-        if (c.hasArg)
-            std::printf("kidskitchen advertisement: %s(%d)\n", c.name.c_str(), c.arg);
-        else
-            std::printf("kidskitchen advertisement: %s()\n", c.name.c_str());
-        if (traced)
-            traced(c);
-    };
+    // The advertising bridge's calls are noted in the trace; a test's page sees them in the
+    // browser's console as well.
+    if (adsToConsole)
+        AdBridge::observer() = [traced = AdBridge::observer()](const AdBridge::Call& c) {
+            if (c.hasArg)
+                std::printf("kidskitchen advertisement: %s(%d)\n", c.name.c_str(), c.arg);
+            else
+                std::printf("kidskitchen advertisement: %s()\n", c.name.c_str());
+            if (traced)
+                traced(c);
+        };
     if (!g_run->launch()) {
         std::fprintf(stderr, "kidskitchen: the game could not start on this page\n");
         return 1;

@@ -39,8 +39,9 @@ bool Home_Screen::init() {
     play_button = button("play.png", 509, 260);
     more_button = button("mainmore.png", 510, 134);
     sound_button = button("sound.png", 57, 134);
+    answersOn({play_button, more_button, sound_button});
     // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
-    hand = addPicture("hand.png", 509, 210);
+    hand = addHand(509, 210);
     hand->runAction(handPulse());
     hand->setVisible(false);
 
@@ -76,7 +77,9 @@ bool Home_Screen::showStepHint() {
 }
 
 bool Home_Screen::onTouchBegan(const kk::Touch& touch) {
-    if (reach(play_button, touch)) {
+    // Beside the play button counts too, but not where the more button is drawn (at 16:9
+    // the two lie close).
+    if (hit(play_button, touch) || (reach(play_button, touch) && !hit(more_button, touch))) {
         tap_sound();
         play_button->runAction(kk::sequence(kk::rotateBy(0.5f, 360)));
         fadeToScene(makeScreen("Level_Screen"));

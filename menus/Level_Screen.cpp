@@ -13,9 +13,12 @@ bool Level_Screen::init() {
     addPicture("character.png", 780, 553);
     addPicture("kitchen_plateform.png", 512, 384);
     addPicture("panel.png", 303, 408);
-    // Each dish's card (and its lock until it opens) at its place in the play order.
+    // Each dish's card (and its lock until it opens) at its place in the play order (the
+    // table holds the places 1 to the number of dishes, each once).
+    dish.assign(dishRows().size() + 1, nullptr);
+    lock.assign(dish.size(), nullptr);
     for (const DishRow& d : dishRows()) {
-        if (d.order < 1 || d.order > kDishes)
+        if (d.order < 1 || d.order > dishes())
             continue;
         dish[d.order] = addPicture(d.card, d.cardX, d.cardY);
         if (d.lock)
@@ -23,7 +26,7 @@ bool Level_Screen::init() {
     }
     home_button = addPicture("home.png", 961, 633);
     // Pulsing from the start but hidden until a child waits: showing it then costs nothing.
-    hand = addPicture("hand.png", 0, 0);
+    hand = addHand(0, 0);
     hand->runAction(handPulse());
     hand->setVisible(false);
 
@@ -31,13 +34,13 @@ bool Level_Screen::init() {
     auto pulse = [] {
         return kk::repeatForever(kk::sequence(kk::scaleTo(0.4f, 1.0f), kk::scaleTo(0.8f, 0.8f)));
     };
-    if (lockscene >= 1 && lockscene <= kDishes) {
-        for (int k = 2; k <= kDishes; ++k)
+    if (lockscene >= 1 && lockscene <= dishes()) {
+        for (int k = 2; k <= dishes(); ++k)
             if (lock[k] && lockscene >= k - 1)
                 lock[k]->setOpacity(0);
         if (lockscene == 2)
             kk::log("gggggg");
-        if (lockscene < kDishes && dish[lockscene + 1])
+        if (lockscene < dishes() && dish[lockscene + 1])
             dish[lockscene + 1]->runAction(pulse());
     }
     return true;
@@ -46,7 +49,9 @@ bool Level_Screen::init() {
 // A child who cannot read and waits is shown the dish to play next: the one opened last,
 // or the first once every dish is open.
 bool Level_Screen::showStepHint() {
-    int k = (lockscene >= 0 && lockscene < kDishes) ? lockscene + 1 : 1;
+    if (dishes() < 1)
+        return false;
+    int k = (lockscene >= 0 && lockscene < dishes()) ? lockscene + 1 : 1;
     if (!dish[k] || (lock[k] && lock[k]->opacity() != 0))
         k = 1;
     if (!dish[k])
@@ -69,7 +74,7 @@ void Level_Screen::startDish(const DishRow& d) {
 bool Level_Screen::onTouchBegan(const kk::Touch& touch) {
     for (const DishRow& d : dishRows()) {
         const int k = d.order;
-        if (k < 1 || k > kDishes || !hit(dish[k], touch))
+        if (k < 1 || k > dishes() || !hit(dish[k], touch))
             continue;
         if (lock[k] && lock[k]->opacity() != 0)
             continue;  // still locked: the next test may pass

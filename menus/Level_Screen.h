@@ -1,6 +1,8 @@
-// The dish selection screen: five dishes on the counter, locks over those not yet
-// earned, the newest one pulsing, and a home button.
+// The dish selection screen: every dish registered on the counter, locks over those not
+// yet earned, the newest one pulsing, and a home button.
 #pragma once
+
+#include <vector>
 
 #include "app/scene_layer.h"
 
@@ -17,10 +19,12 @@ protected:
 private:
     void startDish(const DishRow& dish);
 
-    static constexpr int kDishes = 5;
-    // Dishes by their place in the play order, 1 to 5: softy, pizza, burger, tikki, cake.
-    kk::Ref<kk::Sprite> dish[kDishes + 1];
+    // The dishes registered.
+    int dishes() const { return static_cast<int>(dish.size()) - 1; }
+    // A dish's card by its place in the play order, from 1 (softy, pizza, burger, tikki,
+    // cake for the game's five); index 0 is empty.
+    std::vector<kk::Ref<kk::Sprite>> dish;
     // Locks by the same index (the first dish has none).
-    kk::Ref<kk::Sprite> lock[kDishes + 1];
+    std::vector<kk::Ref<kk::Sprite>> lock;
     kk::Ref<kk::Sprite> home_button, hand;
 };

@@ -6,7 +6,6 @@
 
 namespace {
 constexpr float kMenuX = 81, kGatheredY = 606;
-constexpr float kGatherAfter = 5;  // seconds without a tap on the panel
 constexpr float kHomeY = 525, kSoundY = 436, kRefreshY = 358;
 }  // namespace
 
@@ -65,17 +64,10 @@ void Setting_Panel::Hide_Setting_Panel() {
     m_openedByChild = false;
 }
 
-void Setting_Panel::gatherWhenUnused() {
-    scheduleOnce(
-        [this](float) {
-            if (m_openedByChild && is_panel_open)
-                Hide_Setting_Panel();
-        },
-        kGatherAfter, "gather");
-}
-
 bool Setting_Panel::onTouchBegan(const kk::Touch&) {
-    // A touch on a button never gets here: the button takes it alone.
+    // A touch on a button never gets here: the button takes it alone. Any other touch goes
+    // on to the scene as well (the panel claims but never swallows), so it also does there
+    // what it would have done.
     if (m_openedByChild && is_panel_open)
         Hide_Setting_Panel();
     return true;
@@ -92,7 +84,6 @@ void Setting_Panel::menu_action() {
         playEffect("Setting button.mp3");
         Show_Setting_Panel();
         m_openedByChild = true;
-        gatherWhenUnused();
     } else {
         Hide_Setting_Panel();
     }
@@ -105,8 +96,6 @@ void Setting_Panel::Home_Method() {
 void Setting_Panel::Sound_Method() {
     if (!is_panel_open)
         return;
-    if (m_openedByChild)
-        gatherWhenUnused();
     playEffect("Selection button.mp3");
     if (sound == 1 || sound == 0) {
         sound = 1 - sound;

@@ -27,7 +27,8 @@ public:
 
 protected:
     // Laid out by the child's own tap on the gear, the buttons cover the first things on
-    // the counter (eggs, a knife): a touch anywhere else gathers them again.
+    // the counter (eggs, a knife): a touch anywhere else gathers them again. Otherwise they
+    // stay out until the gear is tapped again.
     bool onTouchBegan(const kk::Touch& touch) override;
 
 private:
@@ -35,8 +36,6 @@ private:
     // Music volume and both images of the sound button for sound on or off.
     void showSoundState(bool on);
     kk::Ref<kk::Menu> addButton(const char* picture, void (Setting_Panel::*method)(), int tag);
-    // After a while unused, buttons the child laid out gather by themselves.
-    void gatherWhenUnused();
 
     bool m_openedByChild = false;
 };

@@ -109,7 +109,7 @@ bool Phase2_Burger_View::init() {
         onion_slices.push_back(addPicture("Phase2_onion_slice.png", kSlicesAt[0], kSlicesAt[1]));
         tomato_slices.push_back(addPicture("slice.png", kSlicesAt[0], kSlicesAt[1]));
     }
-    hand = addPicture("hand.png", kHandAt[0], kHandAt[1]);
+    hand = addHand(kHandAt[0], kHandAt[1]);
     knife.setUp(knife_at_rest, knife_in_hand, guide_line, guide_line, nullptr, widthRatio,
                 heightRatio);
 
@@ -124,8 +124,9 @@ bool Phase2_Burger_View::init() {
 
 bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
     m_knifeFollowed = false;
-    // Every test runs; each that passes does its work. A bowl answers over either of its
-    // vegetables and the bowl itself, as drawn.
+    // Every test runs; each that passes does its work. A bowl answers on its first
+    // vegetable's box, and beside it or over the bowl as drawn where the other bowl is not
+    // drawn.
     if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkHand(*hand, kParked);
@@ -133,15 +134,20 @@ bool Phase2_Burger_View::onTouchBegan(const kk::Touch& touch) {
         if (auto next = makeScreen("Phase2_Burger_View1"))
             changeScene(next);
     }
-    if ((reach(onion_1, touch) || reach(onion_bowl_back, touch)) && !onion_taken) {
+    const bool onion =
+        hit(onion_1, touch) ||
+        ((reach(onion_1, touch) || reach(onion_bowl_back, touch)) && !onTomatoBowl(touch));
+    const bool tomato =
+        hit(tomato_1, touch) ||
+        ((reach(tomato_2, touch) || reach(tomato_bowl_back, touch)) && !onOnionBowl(touch));
+    if (onion && !onion_taken) {
         tap_sound();
         parkHand(*hand, kParked);
         nudgeBowl({onion_bowl_back.get(), onion_1.get(), onion_2.get(), onion_bowl_front.get()});
         carried_onion = addPicture("Phse2_full_onion_2.png", kOnionHome[0], kOnionHome[1]);
         onion_carried = true;
     }
-    if ((reach(tomato_2, touch) || reach(tomato_bowl_back, touch)) && !tomato_taken &&
-        onion_finished) {
+    if (tomato && !tomato_taken && onion_finished) {
         tap_sound();
         parkHand(*hand, kParked);
         nudgeBowl(
@@ -174,6 +180,14 @@ void Phase2_Burger_View::cut() {
         knife.startCut(kTomatoCuts.row(tomato_cut_count));
         scheduleOnce(&View::tomato_action, 1.0f);
     }
+}
+
+bool Phase2_Burger_View::onOnionBowl(const kk::Touch& touch) const {
+    return hit(onion_bowl_back, touch) || hit(onion_bowl_front, touch) || hit(onion_1, touch);
+}
+
+bool Phase2_Burger_View::onTomatoBowl(const kk::Touch& touch) const {
+    return hit(tomato_bowl_back, touch) || hit(tomato_bowl_front, touch) || hit(tomato_2, touch);
 }
 
 bool Phase2_Burger_View::onKnife(const kk::Touch& touch) const {
@@ -209,10 +223,10 @@ void Phase2_Burger_View::onTouchMoved(const kk::Touch& touch) {
     logTouchMove(touch);
 }
 
-// A vegetable let go over the board lands there; the knife let go by the guide line or over
-// the vegetable stays on the line, and a tap on the knife lying across the line after a cut
-// cuts again. Whatever goes
-// back brings its hand back once it is home.
+// A vegetable let go over the board lands there; the knife brought by the guide line or over
+// the vegetable stays on the line. A knife lifted without having followed the finger (a
+// plain tap on it after a cut) goes back to rest. Whatever goes back brings its hand back
+// once it is home.
 void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
     if (onion_carried && !onion_taken) {
         if (overBoard(carried_onion)) {
@@ -231,13 +245,11 @@ void Phase2_Burger_View::onTouchEnded(const kk::Touch& touch) {
         tomato_carried = false;
         hintAgain();
     } else if (knife.knife_held && !knife.knife_on_line) {
-        if (knifeByLine() || reach(onion_cutting ? onion_on_board : tomato_on_board, touch)) {
+        if (m_knifeFollowed &&
+            (knifeByLine() || reach(onion_cutting ? onion_on_board : tomato_on_board, touch))) {
             kk::log("++++++++++++++");
             knife.knife_on_line = true;
-            if (!m_knifeFollowed && onKnife(touch))
-                cut();
-            else
-                hintAgain();
+            hintAgain();
             return;
         }
         knife.dropToRest();
@@ -298,8 +310,10 @@ void Phase2_Burger_View::pulseAt(kk::Vec2 target) {
     hand->runAction(handPulseShown());
 }
 
-// The step the board is on, from where the pieces are now. The knife's tap and the cuts
-// after the first have no hint of their own: the hand pulses under the knife.
+// The step the board is on, from where the pieces are now. The knife's tap has no hint of
+// its own: the hand pulses under the knife. After a cut the knife, still held, lies where
+// it chopped: the way from there to the line's new place (the knife jumps to the finger
+// on the first move).
 bool Phase2_Burger_View::showStepHint() {
     if (isShown(next_button)) {
         pulseAt(at(kHandAtNext.x, kHandAtNext.y + kFingertip));
@@ -310,18 +324,20 @@ bool Phase2_Burger_View::showStepHint() {
     if (onion_cutting || tomato_cutting) {
         if (knife.cut_running)
             return false;  // the chop, or the end of the vegetable
-        if (knife.knife_on_line || (knife.knife_held && knifeByLine())) {
+        if (knife.knife_on_line) {
             const kk::Vec2 k = knife_in_hand->position();
             pulseAt({k.x, k.y - kOnTheBlade * heightRatio});
             return true;
         }
-        if (knife.knife_held)
-            return false;  // carried by the finger
         // The first cut's way as on landing; later ones to where the line waits now.
         Sweep toLine = kTakeKnife;
         if ((onion_cutting ? onion_cut_count : tomato_cut_count) > 0) {
             toLine.to[0] = guide_line->position().x / widthRatio;
             toLine.to[1] = guide_line->position().y / heightRatio;
+        }
+        if (knife.knife_held) {
+            toLine.from[0] = knife_in_hand->position().x / widthRatio;
+            toLine.from[1] = knife_in_hand->position().y / heightRatio;
         }
         parkHand(*hand, kParked);
         hand->setRotation(toLine.fromAngle);

@@ -65,6 +65,9 @@ private:
     // A tap on the knife in hand, or on the guide line it lies on.
     bool onKnife(const kk::Touch& touch) const;
     bool overBoard(const kk::Ref<kk::Sprite>& carried) const;
+    // Over the drawn onion or tomato bowl: a bowl's margin does not reach over the other.
+    bool onOnionBowl(const kk::Touch& touch) const;
+    bool onTomatoBowl(const kk::Touch& touch) const;
     // The knife in hand lies across the guide line, or within a finger of it.
     bool knifeByLine() const;
     void cut();

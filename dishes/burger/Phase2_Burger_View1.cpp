@@ -59,7 +59,6 @@ constexpr Placed kLayout[] = {
     {&View::cheese_piece, "Phase2_burger_cheese.png", 768, 718, kPiece, true},
     {&View::left_line, "line.png", 260, 277, 1, true},
     {&View::right_line, "line.png", 775, 273, 1, true},
-    {&View::hand, "hand.png", 149, 184, 1, false},
 };
 
 // Where the hand shows the way next, from A to B. The hand points up with its fingertip
@@ -134,6 +133,7 @@ bool Phase2_Burger_View1::init() {
         if (p.member)
             this->*p.member = sprite;
     }
+    hand = addHand(149, 184);
     hint(kToBun);
 
     panel = Setting_Panel::addGathered(*this);

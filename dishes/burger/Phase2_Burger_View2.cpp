@@ -40,7 +40,7 @@ bool Phase2_Burger_View2::init() {
 
 bool Phase2_Burger_View2::showStepHint() {
     if (!hand)
-        hand = addPicture("hand.png", kHandAtNext.x, kHandAtNext.y);
+        hand = addHand(kHandAtNext.x, kHandAtNext.y);
     hand->stopAllActions();
     hand->setPosition(at(kHandAtNext));
     hand->runAction(handPulseShown());

@@ -8,8 +8,17 @@
 #include "dishes/burger/Phase2_Burger_View2.h"
 
 void registerBurger() {
-    registerDish({"burger", 2, 3, "3.png", 181, 378, "burgerlock.png", "Phase2_Burger_View",
-                  nullptr, "Phase2_Burger_View", nullptr});
+    DishRow row;
+    row.name = "burger";
+    row.number = 2;
+    row.order = 3;
+    row.card = "3.png";
+    row.cardX = 181;
+    row.cardY = 378;
+    row.lock = "burgerlock.png";
+    row.firstScene = "Phase2_Burger_View";
+    row.busiestScene = "Phase2_Burger_View";
+    registerDish(row);
     registerScreenClass<Phase2_Burger_View>("Phase2_Burger_View");
     registerScreenClass<Phase2_Burger_View1>("Phase2_Burger_View1");
     registerScreenClass<Phase2_Burger_View2>("Phase2_Burger_View2");

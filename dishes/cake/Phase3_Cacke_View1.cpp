@@ -91,18 +91,28 @@ constexpr BatterTable<View> kBatter{{&kFlour, &kSugar, &kMilk, &kCocoa, &kVanill
 
 // Eggs 1 to 3 (slot 0 unused): homes, z-orders and where each egg's content ends in the
 // bowl; the egg spot and the opening shell; after the eggs the hand points at the sugar.
-constexpr EggLayout kEggs{{{0, 0}, {184, 403}, {130, 343}, {91, 393}},
-                          {0, 10, 10, 1},
-                          {{0, 0}, {423, 328}, {368, 357}, {460, 356}},
-                          {409, 459},
-                          {461, 515},
-                          {467, 516},
-                          {467, 506},
-                          {-10000, -1000},
-                          {742, 491},
-                          false,
-                          {300, 330},
-                          {424, 290, 180, 75}};
+const EggLayout kEggs = [] {
+    EggLayout eggs{};
+    eggs.home[1] = {184, 403};
+    eggs.home[2] = {130, 343};
+    eggs.home[3] = {91, 393};
+    eggs.z[1] = 10;
+    eggs.z[2] = 10;
+    eggs.z[3] = 1;
+    eggs.contentTo[1] = {423, 328};
+    eggs.contentTo[2] = {368, 357};
+    eggs.contentTo[3] = {460, 356};
+    eggs.spot = {409, 459};
+    eggs.leftShell = {461, 515};
+    eggs.rightShell = {467, 516};
+    eggs.content = {467, 506};
+    eggs.handAway = {-10000, -1000};
+    eggs.handAfter = {742, 491};
+    eggs.tipsWhenOpened = false;
+    eggs.rim = {300, 330};
+    eggs.bowl = {424, 290, 180, 75};
+    return eggs;
+}();
 
 }  // namespace
 
@@ -140,10 +150,10 @@ bool Phase3_Cacke_View1::init() {
     bowl_shadow = addPicture("phase3_bowl_shadow.png", 427, 259);
     bowl_front = addPicture("phase3_up_bowl.png", 424, 303);
     for (int e = 1; e <= 3; ++e)
-        eggs[e] = addPicture("egg_1.png", kEggs.home[e][0], kEggs.home[e][1], 1, kEggs.z[e]);
+        eggs[e] = addPicture("egg_1.png", kEggs.home[e].x, kEggs.home[e].y, 1, kEggs.z[e]);
     crack_line = addMarker("line.png", 406, 308, 500);
     crack_line->setScale(widthRatio, heightRatio * 0.7f);
-    egg_spot = addMarker("CloseNormal.png", kEggs.spot[0], kEggs.spot[1]);
+    egg_spot = addMarker("CloseNormal.png", kEggs.spot.x, kEggs.spot.y);
     vanila_bottle = addPicture("btl_2.png", 983, 223);
     vanila_pouring = addMarker("btl_1.png", 525, 494);
     vanila_marker = addMarker("CloseNormal.png", 983, 223);

@@ -59,7 +59,7 @@ bool Phase3_Cacke_View2::init() {
     }
     addPicture("phase3_zoom_bowl_shadow.png", 519, 177);
     addPicture("phase3_zoom_up_bowl.png", 514, 239);
-    hand = addPicture("hand.png", 519, 411);
+    hand = addHand(519, 411);
     hand->setRotation(180);
     hand->runAction(handPulse());
     startMixing(kMixing, hand, {mixing_2, mixing_3, mixing_4});

@@ -21,8 +21,6 @@ constexpr TinPicture kStages[3] = {{"phase3_oven_back_1.png", 439, 274},
                                    {"phase3_oven_back_2.png", 439, 276},
                                    {"phase3_oven_back_3.png", 439, 279}};
 constexpr TinPicture kTinFront{"up.png", 439, 264};
-// The hand over the switch once the cake is baked.
-constexpr float kHandAtSwitch[3] = {788, 443, -90};
 constexpr float kFillAfter = 1.0f, kStartAfter = 1.0f, kHalfRisenAfter = 1.0f, kBakedAfter = 2.0f;
 
 }  // namespace
@@ -59,7 +57,7 @@ void Phase3_Cacke_View3::doorOpened() {
 }
 
 void Phase3_Cacke_View3::switchedOn() {
-    scheduleWhileOn(&View3::cake_status_action, kStartAfter);
+    scheduleOnce(&View3::cake_status_action, kStartAfter);
 }
 
 // ---- callbacks --------------------------------------------------------------------------
@@ -73,8 +71,8 @@ void Phase3_Cacke_View3::cake_action(float) {
 
 void Phase3_Cacke_View3::cake_status_action(float) {
     startOven();
-    scheduleWhileOn(&View3::cake_status_change, kHalfRisenAfter);
-    scheduleWhileOn(&View3::cake_status_change1, kBakedAfter);
+    scheduleOnce(&View3::cake_status_change, kHalfRisenAfter);
+    scheduleOnce(&View3::cake_status_change1, kBakedAfter);
 }
 
 void Phase3_Cacke_View3::cake_status_change(float) {
@@ -85,6 +83,6 @@ void Phase3_Cacke_View3::cake_status_change(float) {
 void Phase3_Cacke_View3::cake_status_change1(float) {
     oven->setPicture("hot_oven.png");
     baked_cake->setOpacity(255);
-    pulseHand(kHandAtSwitch[0], kHandAtSwitch[1], kHandAtSwitch[2], true);
+    pointAtBakedSwitch();
     cake_baked = true;
 }

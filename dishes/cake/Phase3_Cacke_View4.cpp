@@ -24,7 +24,7 @@ bool Phase3_Cacke_View4::init() {
     addPicture("phase3_panel.png", 504, 707);
     round_cake = addPicture("phase3_round_cake.png", 381, 707);
     heart_cake = addPicture("phase3_heart.png", 613, 707);
-    panel_hand = addPicture("hand.png", kHandAt[0], kHandAt[1]);
+    panel_hand = addHand(kHandAt[0], kHandAt[1]);
     panel_hand->runAction(handPulse());
 
     panel = Setting_Panel::addGathered(*this);

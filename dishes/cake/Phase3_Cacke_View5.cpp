@@ -57,7 +57,7 @@ bool Phase3_Cacke_View5::init() {
     panel = Setting_Panel::addGathered(*this);
     st5 = panel;
     // None shows at first; it comes back like any step's hand, over the choices.
-    hand = addPicture("hand.png", 0, 0);
+    hand = addHand(0, 0);
     hand->setPosition(kParked);
     return true;
 }

@@ -13,8 +13,20 @@
 #include "dishes/cake/cake_state.h"
 
 void registerCake() {
-    registerDish({"cake", 3, 5, "5.png", 311, 198, "cakelock.png", "Phase3_Cacke_View", resetCake,
-                  "Phase3_Cacke_View5", &cakeVariables()});
+    DishRow row;
+    row.name = "cake";
+    row.number = 3;
+    row.order = 5;
+    row.card = "5.png";
+    row.cardX = 311;
+    row.cardY = 198;
+    row.lock = "cakelock.png";
+    row.firstScene = "Phase3_Cacke_View";
+    row.reset = resetCake;
+    row.busiestScene = "Phase3_Cacke_View5";
+    row.variables = &cakeVariables();
+    row.cardBefore = "tikki";  // the selection screen tests the cake's card first
+    registerDish(row);
     registerScreenClass<Phase3_Cacke_View>("Phase3_Cacke_View");
     registerScreenClass<Phase3_Cacke_View1>("Phase3_Cacke_View1");
     registerScreenClass<Phase3_Cacke_View2>("Phase3_Cacke_View2");

@@ -15,8 +15,8 @@ constexpr float kFingerMargin = 20;
 
 BatterEggs::BatterEggs(const EggLayout& layout) : m_layout(layout) {
     for (int e = 0; e < 4; ++e) {
-        m_home[e][0] = layout.home[e][0];
-        m_home[e][1] = layout.home[e][1];
+        m_home[e][0] = layout.home[e].x;
+        m_home[e][1] = layout.home[e].y;
         m_z[e] = layout.z[e];
     }
 }
@@ -60,7 +60,7 @@ bool BatterEggs::eggTouchBegan(const kk::Touch& touch, bool ready, bool pointed,
                 return false;
         }
     }
-    hand.moveTo({m_layout.handAway[0], m_layout.handAway[1]});
+    hand.moveTo({m_layout.handAway.x, m_layout.handAway.y});
     egg_picked = false;
     cracked_egg_picked = false;
     clicker.tap_sound();
@@ -135,14 +135,14 @@ bool BatterEggs::eggHint(HintHand& hand) const {
     const int e = egg_index;
     const kk::Vec2 at = eggs[e]->position();
     const kk::Vec2 above{at.x, at.y + 50 * m_heightRatio};
-    const float* spot = m_layout.spot;
-    const kk::Vec2 overSpot = handAbove(spot[0], spot[1], m_widthRatio, m_heightRatio);
+    const DesignPoint spot = m_layout.spot;
+    const kk::Vec2 overSpot = handAbove(spot.x, spot.y, m_widthRatio, m_heightRatio);
     if (egg_placed[e])
         hand.pulseAt(overSpot, 180);
     else if (egg_cracked[e])
         hand.sweep(above, overSpot);
     else
-        hand.sweep(above, handAbove(m_layout.rim[0], m_layout.rim[1], m_widthRatio, m_heightRatio));
+        hand.sweep(above, handAbove(m_layout.rim.x, m_layout.rim.y, m_widthRatio, m_heightRatio));
     return true;
 }
 
@@ -150,7 +150,7 @@ void BatterEggs::putEggHome(int e) {
     eggs[e]->setPosition(eggPoint(m_home[e]));
 }
 
-kk::Ref<kk::Sprite> BatterEggs::addShellPart(kk::Node& layer, const char* picture, const float p[2],
+kk::Ref<kk::Sprite> BatterEggs::addShellPart(kk::Node& layer, const char* picture, DesignPoint p,
                                              int z) {
     auto s = kk::Sprite::create(picture);
     s->setPosition(eggPoint(p));

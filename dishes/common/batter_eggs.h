@@ -20,16 +20,16 @@
 
 // Where one dish puts its eggs (design points; slot 0 of the per-egg rows is unused).
 struct EggLayout {
-    float home[4][2];
-    int z[4];
-    float contentTo[4][2];  // where each egg's content ends in the bowl
-    float spot[2];          // where a cracked egg is held over the bowl
-    float leftShell[2], rightShell[2], content[2];
-    float handAway[2];    // screen points: the hand while an egg is handled
-    float handAfter[2];   // the hand after the third egg, turned to 180
-    bool tipsWhenOpened;  // the egg turns over (to 90 degrees) as it is tapped open
-    float rim[2];         // where the hint knocks a whole egg on the crack line
-    BowlOpening bowl;     // over it, a cracked egg is held over the bowl
+    DesignPoint home[4];
+    int z[4] = {};
+    DesignPoint contentTo[4];  // where each egg's content ends in the bowl
+    DesignPoint spot;          // where a cracked egg is held over the bowl
+    DesignPoint leftShell, rightShell, content;
+    DesignPoint handAway;         // screen points: the hand while an egg is handled
+    DesignPoint handAfter;        // the hand after the third egg, turned to 180
+    bool tipsWhenOpened = false;  // the egg turns over (to 90 degrees) as it is tapped open
+    DesignPoint rim;              // where the hint knocks a whole egg on the crack line
+    BowlOpening bowl;             // over it, a cracked egg is held over the bowl
 };
 
 class BatterEggs {
@@ -88,13 +88,14 @@ private:
     kk::Vec2 eggPoint(const float p[2]) const {
         return {p[0] * m_widthRatio, p[1] * m_heightRatio};
     }
+    kk::Vec2 eggPoint(DesignPoint p) const { return {p.x * m_widthRatio, p.y * m_heightRatio}; }
     bool current() const { return egg_index >= 1 && egg_index <= 3; }
     // The later whole egg drawn under `p` (0: none), the topmost first.
     int laterEggAt(kk::Vec2 p) const;
     bool overBowl(kk::Vec2 p, float margin) const;
     void holdOverBowl(int egg);
     void putEggHome(int egg);
-    kk::Ref<kk::Sprite> addShellPart(kk::Node& layer, const char* picture, const float p[2], int z);
+    kk::Ref<kk::Sprite> addShellPart(kk::Node& layer, const char* picture, DesignPoint p, int z);
 
     const EggLayout& m_layout;
     // Homes and z-orders by place in the order; two eggs swap them when the child picks

@@ -1,7 +1,5 @@
 #include "dishes/common/batter_hint.h"
 
-#include <cmath>
-
 #include "app/scene_helpers.h"
 
 namespace {
@@ -56,8 +54,6 @@ bool HintHand::away() const {
     return p.x < 0 || p.y < 0;
 }
 
-kk::Vec2 HintHand::fingertip(float heightRatio) const {
-    const float r = m_hand->rotation() * 3.14159265f / 180;
-    const kk::Vec2 p = m_hand->position();
-    return {p.x + 50 * heightRatio * std::sin(r), p.y + 50 * heightRatio * std::cos(r)};
+kk::Vec2 HintHand::fingertip() const {
+    return handFingertip(*m_hand);
 }

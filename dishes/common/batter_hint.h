@@ -1,8 +1,7 @@
 // The pointing hand as the batter scenes use it. The embedded kitchen's hand pulses where
-// the scene's steps put it; it lies under every picture of the scene, which is fine for
-// pulses on the things at the back. The drag hint, a sweep into the bowl, runs on a hand
-// of the scene's own drawn over everything, while the kitchen's hand waits off the screen;
-// the scene moving the kitchen's hand again ends the sweep.
+// the scene's steps put it (drawn over the scene's pictures, as every hand is). The drag
+// hint, a sweep into the bowl, runs on a hand of the scene's own, while the kitchen's hand
+// waits off the screen; the scene moving the kitchen's hand again ends the sweep.
 #pragma once
 
 #include "engine/node.h"
@@ -29,9 +28,8 @@ public:
     bool sweeping() const { return m_sweeping; }
     // No hint shows: the kitchen's hand is off the screen and no sweep runs.
     bool away() const;
-    // Where the pulsing hand's fingertip is (screen points): half its height along where
-    // it points (0 up, clockwise).
-    kk::Vec2 fingertip(float heightRatio) const;
+    // Where the pulsing hand's fingertip is (screen points).
+    kk::Vec2 fingertip() const;
 
 private:
     void settle();

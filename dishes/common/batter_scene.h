@@ -15,6 +15,7 @@
 #include "dishes/common/batter_eggs.h"
 #include "dishes/common/batter_hint.h"
 #include "dishes/common/batter_pour.h"
+#include "dishes/common/kitchen_hub.h"
 #include "engine/node.h"
 
 template <class View>
@@ -79,9 +80,12 @@ struct BatterTable {
 };
 
 template <class View>
-class BatterScene : public SceneLayer, public BatterEggs {
+class BatterScene : public SceneLayer, public BatterEggs, public StepProgress {
 public:
     using Ingredient = PourIngredient<View>;
+
+    // From the first pour on, the bowl holds what the kitchen's tool would throw away.
+    bool stepHasProgress() const override { return view().*table().ingredients[0]->parts.poured; }
 
     BatterScene() : BatterEggs(View::eggLayout()) {}
 
@@ -115,7 +119,7 @@ protected:
     // Call in `init` once the ratios are known, after the layout: the hint hand on top.
     void attachHands(const kk::Ref<kk::Sprite>& kitchenHand) {
         setEggRatios(widthRatio, heightRatio);
-        hint_hand = addPicture("hand.png", 0, 0, 1, 900);
+        hint_hand = addHand(0, 0, 900);
         hint_hand->setPosition(awayFromScreen());
         m_hand.attach(kitchenHand, hint_hand);
         m_hand.turnTo(180);
@@ -254,15 +258,15 @@ bool BatterScene<View>::claims(const Ingredient& open, const kk::Touch& touch) c
     return reach(view().*open.parts.picture, touch) || pointedAt(touch);
 }
 
-// Where the pulsing hand's fingertip points, within a finger's margin.
+// Where the pulsing hand's fingertip points, as near as a tap counts there.
 template <class View>
 bool BatterScene<View>::pointedAt(const kk::Touch& touch) const {
     if (m_hand.sweeping() || m_hand.away())
         return false;
-    const kk::Vec2 tip = m_hand.fingertip(heightRatio);
+    const kk::Vec2 tip = m_hand.fingertip();
     const float dx = (touch.location.x - tip.x) / widthRatio;
     const float dy = (touch.location.y - tip.y) / heightRatio;
-    return dx * dx + dy * dy <= kFingerMargin * kFingerMargin;
+    return dx * dx + dy * dy <= kFingertipReach * kFingertipReach;
 }
 
 template <class View>

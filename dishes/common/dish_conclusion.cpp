@@ -32,7 +32,7 @@ const kk::Vec2& kParked = kFarOffScreen;
 // The hand is laid out pulsing with the rest, hidden: showing it later is all a frame does.
 void DishConclusion::addNextButton() {
     next_button = addPicture("next.png", 972, 606);
-    hand = addPicture("hand.png", kHandAtNext.x, kHandAtNext.y);
+    hand = addHand(kHandAtNext.x, kHandAtNext.y);
     hand->setVisible(false);
     hand->runAction(handPulse());
 }

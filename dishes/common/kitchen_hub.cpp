@@ -29,8 +29,8 @@ bool KitchenHub::buildHub(const HubRow& row) {
     for (int c = 0; c < row.counterCount; ++c) addCounter(row.counter[c]);
 
     const int step = *row.step;
-    auto addHand = [&] {
-        panel_hand = addPicture("hand.png", 0, 0);
+    auto placeHand = [&] {
+        panel_hand = addHand(0, 0);
         if (step == row.doneStep && step != 0)
             panel_hand->setPosition(at(row.doneOff[0], row.doneOff[1]));
         for (int t = 0; t < row.toolCount; ++t)
@@ -39,7 +39,7 @@ bool KitchenHub::buildHub(const HubRow& row) {
         panel_hand->runAction(handPulse());
     };
     if (!row.handOverPanel)
-        addHand();
+        placeHand();
     if (row.doneStep) {
         next_button = addNextButton();
         if (step == row.doneStep) {
@@ -51,7 +51,7 @@ bool KitchenHub::buildHub(const HubRow& row) {
     }
     panel = Setting_Panel::addGathered(*this);
     if (row.handOverPanel)
-        addHand();
+        placeHand();
     return true;
 }
 
@@ -70,9 +70,15 @@ void KitchenHub::addCounter(const CounterShow& show) {
         *show.flag = 0;
 }
 
+bool KitchenHub::stepKept() const {
+    const auto* step = dynamic_cast<const StepProgress*>(parent());
+    return step && step->stepHasProgress();
+}
+
 bool KitchenHub::onTouchBegan(const kk::Touch& touch) {
     const HubRow& row = *m_row;
-    for (int t = 0; t < row.toolCount; ++t) {
+    const int toolCount = stepKept() ? 0 : row.toolCount;
+    for (int t = 0; t < toolCount; ++t) {
         const HubTool& tool = row.tools[t];
         const auto& icon = tools[tool.step];
         const bool touched = row.fingerMargin ? reach(icon, touch) : hit(icon, touch);

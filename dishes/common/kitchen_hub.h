@@ -64,6 +64,17 @@ struct HubRow {
     HubPicture finished;
 };
 
+// A step scene that embeds its kitchen: once the child has done something there that
+// building the step again would throw away, the step's own tool on the shelf no longer
+// builds it again (before that, it does: nothing is lost).
+class StepProgress {
+public:
+    virtual bool stepHasProgress() const = 0;
+
+protected:
+    ~StepProgress() = default;
+};
+
 class KitchenHub : public SceneLayer {
 public:
     // The pointing hand; step scenes move, turn and park the one of their embedded hub.
@@ -81,5 +92,7 @@ protected:
 
 private:
     void addCounter(const CounterShow& show);
+    // Embedded in a step scene that has progress.
+    bool stepKept() const;
     const HubRow* m_row = nullptr;
 };

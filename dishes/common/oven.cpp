@@ -50,7 +50,7 @@ void OvenScene::addSwitchAndHand() {
     off_area = addMarker("CloseNormal.png", kOnSwitch[0], kOnSwitch[1]);
     status_bar = addMarker("status_bar.png", kBar[0], kBar[1]);
     next_button = addMarker("next.png", kNext[0], kNext[1]);
-    hand = addPicture("hand.png", kAtDoor.x, kAtDoor.y);
+    hand = addHand(kAtDoor.x, kAtDoor.y);
     hand->runAction(handPulse());
 }
 
@@ -158,13 +158,22 @@ bool OvenScene::pointAtStep(bool showEachRound) {
             pulseHand(kAtDoor.x, kAtDoor.y, kAtDoor.rotation, showEachRound);
             return true;
         case Step::SwitchOn:
-        case Step::SwitchOff:
             pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, showEachRound);
             return true;
+        case Step::SwitchOff: pulseAtBakedSwitch(); return true;
         case Step::Next: pulseHand(kAtNext.x, kAtNext.y, kAtNext.rotation, true); return true;
         case Step::Wait: break;
     }
     return false;
+}
+
+void OvenScene::pointAtBakedSwitch() {
+    if (!oven_switched_off)
+        pulseAtBakedSwitch();
+}
+
+void OvenScene::pulseAtBakedSwitch() {
+    pulseHand(kAtSwitch.x, kAtSwitch.y, kAtSwitch.rotation, true);
 }
 
 bool OvenScene::showStepHint() {

@@ -10,19 +10,15 @@
 // the next button's gate and `close_oven`.
 //
 // Repeated on taps while the oven heats leave a status action pending. Run after the
-// switch-off, it would start the oven's sound and the bar again, and its baking stages
-// would send the hand back to a switch that no longer answers while the door is the next
-// step. So the status action and every baking stage are scheduled through
-// `scheduleWhileOn`, which drops them once `oven_switched_off` is set.
+// switch-off, it starts the oven's sound and the bar again, and its baking stages come
+// too; but a stage due after the switch-off leaves the hand where it is (on the door or
+// next): the switch it would point at no longer answers.
 //
 // The hand always points at what answers next, worked out from what the oven shows: the
 // door (drawn, it answers all over, not only at its handle), the switch, the door again
 // once the switch is off, then next; while the door moves or the oven bakes there is
 // nothing to point at.
 #pragma once
-
-#include <string>
-#include <typeinfo>
 
 #include "app/scene_layer.h"
 
@@ -74,7 +70,7 @@ protected:
     virtual void nextTapped() = 0;
     // The door has just opened for the first time: schedule what goes in.
     virtual void doorOpened() = 0;
-    // The switch was tapped on: schedule the status action with `scheduleWhileOn`.
+    // The switch was tapped on: schedule the status action.
     virtual void switchedOn() = 0;
     // Whether close_oven's pulse shows the hand at the start of every round.
     virtual bool closingPulseShowsHand() const { return false; }
@@ -83,21 +79,11 @@ protected:
     void closeDoorSoon();
     // The start of a status action: the oven's sound and the bar sliding down for 5 s.
     void startOven();
-    // Schedules a status action or a baking stage of the oven scene `T`, keyed by method
-    // as `scheduleOnce` is (scheduling it again replaces the pending call); when it comes
-    // due after the switch-off, it does nothing.
-    template <class T>
-    void scheduleWhileOn(void (T::*stage)(float), float delay) {
-        std::string key = std::string("while on ") + typeid(T).name();
-        key.append(reinterpret_cast<const char*>(&stage), sizeof(stage));
-        T* self = static_cast<T*>(this);
-        scheduleOnce(
-            [self, stage](float dt) {
-                if (!self->oven_switched_off)
-                    (self->*stage)(dt);
-            },
-            delay, key);
-    }
+    // The last baking stage's hand: over the switch, which now turns the oven off; once
+    // the switch is off, the hand stays on what comes next.
+    void pointAtBakedSwitch();
+    // The pulse at that step, also when the hint is shown again.
+    virtual void pulseAtBakedSwitch();
 
     // Off the screen with its actions stopped.
     void parkTheHand();

@@ -20,13 +20,19 @@ void TapMixing::mixTouchBegan(const kk::Touch& touch) {
 }
 
 bool TapMixing::inBatter(const kk::Touch& touch) const {
-    if (reach(batter, touch))
+    if (reach(batter, touch) || underTheRim(touch.location))
         return true;
+    // Near the fingertip of the hand pointing into the bowl.
+    return nearTheFingertip(m_hand, touch.location) &&
+           (near(batter, handFingertip(*m_hand)) || underTheRim(handFingertip(*m_hand)));
+}
+
+bool TapMixing::underTheRim(kk::Vec2 p) const {
     const float* rim = m_row->rim;
     if (rim[2] <= 0)
         return false;
-    const float dx = (touch.location.x / widthRatio - rim[0]) / (rim[2] + kFingerMargin);
-    const float dy = (touch.location.y / heightRatio - rim[1]) / (rim[3] + kFingerMargin);
+    const float dx = (p.x / widthRatio - rim[0]) / (rim[2] + kFingerMargin);
+    const float dy = (p.y / heightRatio - rim[1]) / (rim[3] + kFingerMargin);
     return dx * dx + dy * dy <= 1;
 }
 

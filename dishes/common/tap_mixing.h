@@ -44,6 +44,8 @@ protected:
 
 private:
     bool inBatter(const kk::Touch& touch) const;
+    // In the bowl under the rim, within a finger's margin (screen points).
+    bool underTheRim(kk::Vec2 p) const;
     // One tap's worth of mixing, towards `toward` (screen points).
     void mixOnce(kk::Vec2 toward);
 

@@ -128,7 +128,7 @@ bool Phase1_Pizza_View::init() {
     coriander = addPicture("corianderindian.png", 777, 707);
     pizza_zone = addMarker("2.png", 541, 260);
     // Over the shakers and over the pieces made later, so that toppings never hide it.
-    hand = addPicture("hand.png", 546, 313, 1, 200);
+    hand = addHand(546, 313, 200);
     hand->setRotation(180);
     hand->runAction(handPulse());
 
@@ -326,15 +326,15 @@ void Phase1_Pizza_View::dragSalt(const Salt& s, const kk::Touch& touch) {
 // ---- lifting ------------------------------------------------------------------------------
 
 // A vegetable lands when the finger lifts with its piece over the pizza; one that misses
-// gives its piece back to the shelf: it leaves the screen and is no longer held, so the
-// next drag carries only a piece taken from the shelf. False for a miss.
+// gives its count back and leaves the screen, but stays held: that same piece follows the
+// next drag, wherever it starts, and is tried again when that finger lifts. False for a
+// miss.
 bool Phase1_Pizza_View::releaseVegetable(const Vegetable& v, const kk::Touch& touch) {
     auto& piece = this->*v.piece;
     int& count = this->*v.count;
     if (!onThePizza(piece, touch.location)) {
         --count;
         piece->setPosition(v.missedTo[0], v.missedTo[1]);
-        this->*v.held = false;
         return false;
     }
     if (count < 1 || count > kPiecesPerVegetable)

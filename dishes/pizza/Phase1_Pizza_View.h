@@ -7,7 +7,8 @@
 // Vegetables land when the finger lifts; the ketchup and the salts act while the finger
 // still moves, the moment the probe "home.png" that travels with them meets the invisible
 // pizza zone. The held flags of the ketchup and the salts are never cleared; a vegetable
-// piece let go beside the pizza is given back, so nothing unseen follows the next drag.
+// piece let go beside the pizza gives its count back but stays held, so it follows the next
+// drag.
 // Anywhere over the drawn pizza counts as on it.
 //
 // Handlers reach the hand, the panel and the pieces through members; the game-wide

@@ -37,7 +37,7 @@ void Phase1_Pizza_View1::doorOpened() {
 }
 
 void Phase1_Pizza_View1::switchedOn() {
-    scheduleWhileOn(&View1::pizza_status_action, kStartAfter);
+    scheduleOnce(&View1::pizza_status_action, kStartAfter);
 }
 
 // ---- callbacks --------------------------------------------------------------------------
@@ -49,15 +49,20 @@ void Phase1_Pizza_View1::pizza_action(float) {
 
 void Phase1_Pizza_View1::pizza_status_action(float) {
     startOven();
-    scheduleWhileOn(&View1::pizza_status_change, kBakedAfter);
+    scheduleOnce(&View1::pizza_status_change, kBakedAfter);
 }
 
 void Phase1_Pizza_View1::pizza_status_change(float) {
     oven->setPicture("hot_oven.png");
     pizza->setPicture("pizza_2.png");
+    pointAtBakedSwitch();
+    pizza_baked = true;
+}
+
+void Phase1_Pizza_View1::pulseAtBakedSwitch() {
+    parkTheHand();
     hand->setPosition(at(kHandAtSwitch[0], kHandAtSwitch[1]));
     hand->setRotation(kHandAtSwitchRotation);
     // Unlike the other hints, this pulse keeps the ratio scale.
     hand->runAction(pressPulse(widthRatio, heightRatio, 100000));
-    pizza_baked = true;
 }

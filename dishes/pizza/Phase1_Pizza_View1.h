@@ -27,4 +27,5 @@ protected:
     void nextTapped() override;
     void doorOpened() override;
     void switchedOn() override;
+    void pulseAtBakedSwitch() override;
 };

@@ -79,18 +79,28 @@ constexpr BatterTable<View> kBatter{{&kFlour, &kSugar, &kMilk, &kVanilla},
 
 // Eggs 1 to 3 (slot 0 unused): start points, z-orders and where the yolks land; the egg
 // spot and the opening shell; after the eggs the hand points at the vanilla bottle.
-constexpr EggLayout kEggs{{{0, 0}, {184, 403}, {130, 343}, {91, 393}},
-                          {0, 10, 10, 1},
-                          {{0, 0}, {518, 281}, {546, 362}, {466, 348}},
-                          {478, 511},
-                          {471, 515},
-                          {476, 516},
-                          {476, 506},
-                          {-1000, -1000},
-                          {978, 335},
-                          true,
-                          {300, 330},
-                          {503, 308, 236, 142}};
+const EggLayout kEggs = [] {
+    EggLayout eggs{};
+    eggs.home[1] = {184, 403};
+    eggs.home[2] = {130, 343};
+    eggs.home[3] = {91, 393};
+    eggs.z[1] = 10;
+    eggs.z[2] = 10;
+    eggs.z[3] = 1;
+    eggs.contentTo[1] = {518, 281};
+    eggs.contentTo[2] = {546, 362};
+    eggs.contentTo[3] = {466, 348};
+    eggs.spot = {478, 511};
+    eggs.leftShell = {471, 515};
+    eggs.rightShell = {476, 516};
+    eggs.content = {476, 506};
+    eggs.handAway = {-1000, -1000};
+    eggs.handAfter = {978, 335};
+    eggs.tipsWhenOpened = true;
+    eggs.rim = {300, 330};
+    eggs.bowl = {503, 308, 236, 142};
+    return eggs;
+}();
 
 const kk::Vec2& kAway = kOffScreen;
 
@@ -128,11 +138,11 @@ bool Phase_4_Softy_Cup_View3::init() {
     vanila_pouring = addMarker("btl_1.png", 609, 512);
     vanila_marker = addMarker("CloseNormal.png", 983, 223);
     for (int e = 1; e <= 3; ++e)
-        eggs[e] = addPicture("egg_1.png", kEggs.home[e][0], kEggs.home[e][1], 1, kEggs.z[e]);
+        eggs[e] = addPicture("egg_1.png", kEggs.home[e].x, kEggs.home[e].y, 1, kEggs.z[e]);
     bowl = addPicture("phase4_main_bowl.png", 503, 308);
     crack_line = addMarker("line.png", 406, 308, 500);
     crack_line->setScale(widthRatio, heightRatio * 0.7f);
-    egg_spot = addMarker("CloseNormal.png", kEggs.spot[0], kEggs.spot[1]);
+    egg_spot = addMarker("CloseNormal.png", kEggs.spot.x, kEggs.spot.y);
     flour_in_bowl = addMarker("phase4_mix_flour.png", 505, 307);
     suger_in_bowl = addMarker("phase4_suger.png", 455, 328);
     flour_stream = addMarker("flow_1.png", 493, 394);

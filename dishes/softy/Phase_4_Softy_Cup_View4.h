@@ -9,9 +9,12 @@
 #include "dishes/softy/Phase_4_Softy_Cup_View.h"
 
 // The count, the batter and the next button are the shared mixing's.
-class Phase_4_Softy_Cup_View4 : public Screen<Phase_4_Softy_Cup_View4, TapMixing> {
+class Phase_4_Softy_Cup_View4 : public Screen<Phase_4_Softy_Cup_View4, TapMixing>,
+                                public StepProgress {
 public:
     bool init() override;
+    // The batter is in from the start: the shelf's mixing tool would pour it out again.
+    bool stepHasProgress() const override { return true; }
 
     kk::Ref<Phase_4_Softy_Cup_View> hub;
     kk::Ref<kk::Sprite> bowl, mix_1, mix_2, mix_3;

@@ -11,8 +11,18 @@
 #include "dishes/softy/softy_state.h"
 
 void registerSofty() {
-    registerDish({"softy", 4, 1, "1.png", 149, 595, nullptr, "Phase_4_Softy_Cup_View", resetSofty,
-                  "Phase_4_Softy_Cup_View1", &softyVariables()});
+    DishRow row;
+    row.name = "softy";
+    row.number = 4;
+    row.order = 1;
+    row.card = "1.png";
+    row.cardX = 149;
+    row.cardY = 595;
+    row.firstScene = "Phase_4_Softy_Cup_View";
+    row.reset = resetSofty;
+    row.busiestScene = "Phase_4_Softy_Cup_View1";
+    row.variables = &softyVariables();
+    registerDish(row);
     registerScreenClass<Phase_4_Softy_Cup_View>("Phase_4_Softy_Cup_View");
     registerScreenClass<Phase_4_Softy_Cup_View1>("Phase_4_Softy_Cup_View1");
     registerScreenClass<Phase_4_Softy_Cup_View2>("Phase_4_Softy_Cup_View2");

@@ -35,8 +35,7 @@ void SoftyChoice::build(SceneLayer& layer, const SoftyChoiceKind& kind, float wr
         cards[n]->setTag(n);
         layer.addChild(cards[n]);
     }
-    hand = kk::Sprite::create("hand.png");
-    hand->setScale(wr, hr);
+    hand = makeHand();
     hand->setPosition(-1000, -1000);
     layer.addChild(hand);
     hand->runAction(handPulse());

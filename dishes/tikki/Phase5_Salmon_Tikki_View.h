@@ -2,7 +2,7 @@
 // grinder, mixing and shaping, stove) and a hand pulsing over the one that is next; only
 // that tool answers. The step scenes onion chopping to shaping also embed their own
 // complete instance as their backdrop: it keeps its touch handling, so a tap on the
-// current tool inside a step starts that step afresh.
+// current tool inside a step starts that step afresh, until the step has progress.
 #pragma once
 
 #include "app/scene_layer.h"

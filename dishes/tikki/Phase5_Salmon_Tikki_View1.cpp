@@ -104,7 +104,7 @@ bool Phase5_Salmon_Tikki_View1::init() {
     auto mark = addPicture("Phase5_Tool-1_line.png", 598, 276, 0.2f);
     next_button = addNextButton();
     // The kitchen's hand lies under the board: over the board, this one shows the way.
-    board_hand = addPicture("hand.png", -1000, -1000, 1, 200);
+    board_hand = addHand(-1000, -1000, 200);
     board_hand->setPosition(kAway);
     knife.setUp(rest, inHand, mark, guide, mark, widthRatio, heightRatio);
 

@@ -13,9 +13,10 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "engine/node.h"
 
-class Phase5_Salmon_Tikki_View1 : public Screen<Phase5_Salmon_Tikki_View1> {
+class Phase5_Salmon_Tikki_View1 : public Screen<Phase5_Salmon_Tikki_View1>, public StepProgress {
 public:
     bool init() override;
+    bool stepHasProgress() const override { return cut_count > 0; }
 
     // One second after each cut: what the cut did, by cut_count.
     void tikki_onion_action(float);

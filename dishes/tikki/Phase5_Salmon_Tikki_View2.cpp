@@ -76,7 +76,7 @@ bool Phase5_Salmon_Tikki_View2::init() {
     bowl_stage[3] = addMarker("Phase5_Tool-2_Phase5_bowl_3.png", 306, 315);
     addPicture("phase3_bowl_shadow.png", 298, 224);
     addPicture("Phase5_Tool-2_Phase5_bowl_up_bowl.png", 303, 292);
-    hand = addPicture("hand.png", kSweepFrom[0], kSweepFrom[1]);
+    hand = addHand(kSweepFrom[0], kSweepFrom[1]);
     sweepHand(*hand, at(kSweepFrom[0], kSweepFrom[1]), at(kSweepTo[0], kSweepTo[1]), 0, -180);
     return true;
 }
@@ -104,9 +104,11 @@ void Phase5_Salmon_Tikki_View2::onTouchMoved(const kk::Touch& touch) {
     if (salmon_held && !salmon_in_grinder) {
         salmon->setPosition(touch.location);
         probe->setPosition(touch.location);
-        // Over the mouth, or anywhere over the funnel drawn around it.
+        // Over the mouth, anywhere over the funnel drawn around it, or where the hand's
+        // sweep ends, turned down into the mouth.
         if (probe->boundingBox().intersectsRect(mouth->boundingBox()) ||
-            near(hopper, touch.location)) {
+            near(hopper, touch.location) ||
+            atSweepEnd(at(kSweepTo[0], kSweepTo[1]), -180, touch.location)) {
             salmon->setPosition(at(kSalmonInMouth[0], kSalmonInMouth[1]));
             plate->setPosition(kAway);
             salmon_in_grinder = true;

@@ -11,9 +11,10 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "engine/node.h"
 
-class Phase5_Salmon_Tikki_View2 : public Screen<Phase5_Salmon_Tikki_View2> {
+class Phase5_Salmon_Tikki_View2 : public Screen<Phase5_Salmon_Tikki_View2>, public StepProgress {
 public:
     bool init() override;
+    bool stepHasProgress() const override { return salmon_in_grinder; }
 
     bool salmon_held = false;
     bool salmon_in_grinder = false;

@@ -76,7 +76,7 @@ bool Phase5_Salmon_Tikki_View3::init() {
     addPicture("phase3_bowl_shadow.png", 298, 224);
     bowl_rim = addPicture("Phase5_Tool-3_up_bowl.png", 303, 292);
     drop_target = addMarker("CloseNormal.png", kDropTarget[0], kDropTarget[1], 200);
-    hand = addPicture("hand.png", kHandStart[0], kHandStart[1]);
+    hand = addHand(kHandStart[0], kHandStart[1]);
     hand->setRotation(180);
     // The rotations keep the angle: they are the pauses of the 2.6-s round.
     sweepHand(*hand, at(kHandStart[0], kHandStart[1]), at(kHandOverBowl[0], kHandOverBowl[1]), 180,
@@ -108,9 +108,6 @@ bool Phase5_Salmon_Tikki_View3::overTheBowl(const kk::Touch& touch) const {
 // ---- touches ----------------------------------------------------------------------------
 
 bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
-    // Still held, the plate follows any later drag from where it lies, without a jump.
-    if (plate_held)
-        grab = plate->position() - touch.location;
     if (reach(next_button, touch) && isShown(next_button)) {
         tap_sound();
         parkHand(*hand, at(-1000, -1000));
@@ -124,11 +121,11 @@ bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
         hand->runAction(handPulseShown());
         plate->setLocalZOrder(100);
         probe->setLocalZOrder(100);
-        // Held by its right edge, from where it lies now: it does not jump to the finger.
+        // Held by its right edge: it lies where it was until the finger moves, then its
+        // edge follows the finger.
         const kk::Rect box = plate->boundingBox();
         plate->setAnchorPoint({1, 0.5f});
         plate->setPosition(box.maxX(), box.midY());
-        grab = plate->position() - touch.location;
         plate_held = true;
     }
     return true;
@@ -136,7 +133,7 @@ bool Phase5_Salmon_Tikki_View3::onTouchBegan(const kk::Touch& touch) {
 
 void Phase5_Salmon_Tikki_View3::onTouchMoved(const kk::Touch& touch) {
     if (plate_held && !plate_emptied) {
-        plate->setPosition(touch.location + grab);
+        plate->setPosition(touch.location);
         probe->setPosition(touch.location - kk::Vec2{kProbeOffset, 0});
         if (overTheBowl(touch)) {
             parkHand(*hand, at(-1000, -1000));

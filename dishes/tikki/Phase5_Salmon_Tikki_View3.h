@@ -9,16 +9,18 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "engine/node.h"
 
-class Phase5_Salmon_Tikki_View3 : public Screen<Phase5_Salmon_Tikki_View3> {
+class Phase5_Salmon_Tikki_View3 : public Screen<Phase5_Salmon_Tikki_View3>, public StepProgress {
 public:
     bool init() override;
+    bool stepHasProgress() const override { return plate_emptied; }
 
     // Slides the onion pieces off the plate; called when the plate reaches the bowl.
     void phase5_Onion_action();
     // Five seconds later: the plate goes, the next button shows.
     void phse5_Onion_Action1(float);
 
-    // The plate keeps following every later drag once picked up, wherever it starts.
+    // The plate keeps following every later drag once picked up, wherever it starts: its
+    // right edge's middle at the finger.
     bool plate_held = false;
     bool plate_emptied = false;
 
@@ -30,8 +32,6 @@ public:
     kk::Ref<Phase5_Salmon_Tikki_View> hub;
     kk::Ref<kk::Sprite> next_button, plate, probe, drop_target, hand;
     kk::Ref<kk::Sprite> bowl_back, bowl_mixture, bowl_rim;
-    // From the finger to the plate's right edge, as it was taken.
-    kk::Vec2 grab;
 
 protected:
     bool onTouchBegan(const kk::Touch& touch) override;

@@ -47,7 +47,7 @@ bool Phase5_Salmon_Tikki_View4::init() {
     shaping_hand = addPicture("phase5_Tool-3_Hand.png", 614, 155);
     animation = addPicture("Phase5_Tool-3_Animation_0.png", 0, 0);
     animation->setPosition(kAway);
-    pointer = addPicture("hand.png", kPointerAtBowl[0], kPointerAtBowl[1]);
+    pointer = addHand(kPointerAtBowl[0], kPointerAtBowl[1]);
     pointer->setRotation(180);
     pointer->runAction(handPulse());
     return true;

@@ -8,9 +8,11 @@
 #include "dishes/tikki/Phase5_Salmon_Tikki_View.h"
 #include "engine/node.h"
 
-class Phase5_Salmon_Tikki_View4 : public Screen<Phase5_Salmon_Tikki_View4> {
+class Phase5_Salmon_Tikki_View4 : public Screen<Phase5_Salmon_Tikki_View4>, public StepProgress {
 public:
     bool init() override;
+    // The onion is mixed in from the start: the shelf's bowl tool would take it out again.
+    bool stepHasProgress() const override { return true; }
 
     // Starts the shaping; called by the touch on the hand picture.
     void phase5_laddu_animation();

@@ -52,7 +52,7 @@ bool Phase5_Salmon_Tikki_View5::init() {
     off_knob = addPicture("pahse5_Tool-4_off_btn.png", kKnob[0], kKnob[1]);
     off_target = addMarker("CloseNormal.png", kKnob[0], kKnob[1]);
     tikki = addPicture(kRaw, kTikki[0], kTikki[1]);
-    hand = addPicture("hand.png", kHandAtKnob[0], kHandAtKnob[1]);
+    hand = addHand(kHandAtKnob[0], kHandAtKnob[1]);
     hand->setRotation(-90);
     hand->runAction(handPulse());
 

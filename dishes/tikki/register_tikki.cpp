@@ -13,8 +13,19 @@
 #include "dishes/tikki/tikki_state.h"
 
 void registerTikki() {
-    registerDish({"tikki", 5, 4, "4.png", 451, 394, "tikkilock.png", "Phase5_Salmon_Tikki_View",
-                  resetTikki, "Phase5_Salmon_Tikki_View5", &tikkiVariables()});
+    DishRow row;
+    row.name = "tikki";
+    row.number = 5;
+    row.order = 4;
+    row.card = "4.png";
+    row.cardX = 451;
+    row.cardY = 394;
+    row.lock = "tikkilock.png";
+    row.firstScene = "Phase5_Salmon_Tikki_View";
+    row.reset = resetTikki;
+    row.busiestScene = "Phase5_Salmon_Tikki_View5";
+    row.variables = &tikkiVariables();
+    registerDish(row);
     registerScreenClass<Phase5_Salmon_Tikki_View>("Phase5_Salmon_Tikki_View");
     registerScreenClass<Phase5_Salmon_Tikki_View1>("Phase5_Salmon_Tikki_View1");
     registerScreenClass<Phase5_Salmon_Tikki_View2>("Phase5_Salmon_Tikki_View2");

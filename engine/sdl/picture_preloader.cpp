@@ -4,27 +4,49 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/picture_density.h"
+#include "engine/picture_header.h"
 #include "engine/resources.h"
+#include "engine/sdl/png_file.h"
 
 namespace kk::sdl {
 
-DecodedPicture decodePicture(const std::string& path) {
+DecodedPicture decodePictureData(const unsigned char* data, size_t size, int maxWidth,
+                                 int maxHeight) {
     DecodedPicture d;
-    if (path.empty())
+    const PictureHeader header = readPictureHeader(data, size);
+    if (!header.sized()) {
+        d.problem = size == 0 ? "is empty, not a PNG picture" : notAPngPicture(header);
         return d;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
+    }
+    if (header.width > maxWidth || header.height > maxHeight) {
+        d.problem = "is " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                    ", larger than it may be";
         return d;
+    }
+    const std::string cut = pngChunksProblem(data, size);
+    if (!cut.empty()) {
+        d.problem = cut;
+        return d;
+    }
+    // Decoded as what it is, whatever its name says.
+    SDL_Surface* loaded = loadPng(data, size);
+    if (!loaded) {
+        d.problem = std::string("cannot be decoded (") + IMG_GetError() + ")";
+        return d;
+    }
     const bool alpha = SDL_ISPIXELFORMAT_ALPHA(loaded->format->format);
     if (loaded->format->format == kPicturePixelFormat) {
         d.surface = loaded;
     } else {
         d.surface = SDL_ConvertSurfaceFormat(loaded, kPicturePixelFormat, 0);
         SDL_FreeSurface(loaded);
-        if (!d.surface)
+        if (!d.surface) {
+            d.problem = std::string("cannot be converted (") + SDL_GetError() + ")";
             return d;
+        }
     }
     d.opaque = true;
     if (!alpha)
@@ -44,9 +66,47 @@ DecodedPicture decodePicture(const std::string& path) {
     return d;
 }
 
+DecodedPicture decodePicture(const std::string& path, int maxWidth, int maxHeight) {
+    DecodedPicture d;
+    // The file is read once and checked as read: what is decoded is what was checked.
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    if (in) {
+        in.seekg(0, std::ios::end);
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        // A compressed picture is smaller than its pixels; a file far larger than the
+        // pixels it may have (a megabyte left for what else it holds) is not one of ours.
+        const std::streamoff most =
+            static_cast<std::streamoff>(maxWidth) * maxHeight * 8 + (std::streamoff{1} << 20);
+        if (size > most) {
+            d.problem = "is " + std::to_string(size) + " bytes, more than a picture of it may be";
+            return d;
+        }
+        if (size > 0) {
+            bytes.resize(static_cast<size_t>(size));
+            in.read(reinterpret_cast<char*>(bytes.data()), size);
+            bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+        }
+    }
+    if (!in && bytes.empty()) {
+        d.problem = "cannot be read";
+        return d;
+    }
+    return decodePictureData(bytes.data(), bytes.size(), maxWidth, maxHeight);
+}
+
 DecodedPicture decodePictureNamed(const std::string& picture) {
     const int density = pictureDensity();
-    DecodedPicture d = decodePicture(picturePixelsPath(picture));
+    const PicturePixels pixels = choosePicturePixels(picture);
+    DecodedPicture d;
+    if (!pixels.path.empty())
+        d = decodePicture(pixels.path, pixels.width, pixels.height);
+    if (!pixels.path.empty() && !d.surface)
+        d.problem =
+            picture + " " + d.problem + " (" + pixels.path + "); it is drawn as a plain box";
+    else
+        d.problem = pixels.problem;
     d.density = density;
     return d;
 }
@@ -83,8 +143,10 @@ void PicturePreloader::want(const std::vector<std::string>& pictures) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_queue.assign(pictures.begin(), pictures.end());
     m_wanted = std::set<std::string>(pictures.begin(), pictures.end());
+    // What was read from another set (before the screen's density changed) is read again.
+    const int density = pictureDensity();
     for (auto it = m_ready.begin(); it != m_ready.end();) {
-        if (m_wanted.count(it->first)) {
+        if (m_wanted.count(it->first) && it->second.density == density) {
             ++it;
             continue;
         }

@@ -26,12 +26,20 @@ constexpr Uint32 kPicturePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 struct DecodedPicture {
     SDL_Surface* surface = nullptr;  // in kPicturePixelFormat
     bool opaque = false;             // no pixel lets the background through
-    int density = 1;                 // the set it was read from
+    int density = 1;                 // the set chosen when it was read
+    // Why there is no surface, or what was read instead of the set's own file ("" when
+    // nothing needs saying); the drawing thread says it.
+    std::string problem;
 };
 
-// Reads `path` and tells whether it is opaque; a null surface when it cannot be read.
-DecodedPicture decodePicture(const std::string& path);
-// Reads a picture's pixels from the set chosen now.
+// Decodes a PNG picture held in memory, no larger than `maxWidth` x `maxHeight` (its
+// header is read first: nothing else is decoded, nor anything larger), and tells whether
+// it is opaque; a null surface and the reason when it cannot be.
+DecodedPicture decodePictureData(const unsigned char* data, size_t size, int maxWidth,
+                                 int maxHeight);
+// Reads `path` as decodePictureData does.
+DecodedPicture decodePicture(const std::string& path, int maxWidth, int maxHeight);
+// Reads a picture's pixels from the set chosen now (see choosePicturePixels).
 DecodedPicture decodePictureNamed(const std::string& picture);
 
 class PicturePreloader {

@@ -1,4 +1,5 @@
-// Screenshots written whole or not at all. Private to the SDL backend.
+// PNG pictures read from memory, and screenshots written whole or not at all. Private to
+// the SDL backend.
 #pragma once
 
 #include <SDL.h>
@@ -6,6 +7,10 @@
 #include <string>
 
 namespace kk::sdl {
+
+// Decodes the PNG picture in `size` bytes at `data`, which must be checked first (its
+// size, its chunks: see picture_header.h); null, with SDL_image's reason, when it cannot.
+SDL_Surface* loadPng(const unsigned char* data, size_t size);
 
 // Writes `surface` to `path` as a PNG. "" when every byte reached the file; otherwise the
 // reason, with the file named (a full disk, a folder that cannot be written), and no

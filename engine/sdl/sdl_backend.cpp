@@ -21,6 +21,8 @@
 #include "engine/sdl/png_file.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_fit.h"
+#include "engine/sdl/window_icon.h"
 #include "engine/touch.h"
 #include "engine/viewport.h"
 
@@ -42,6 +44,8 @@ constexpr double kTextureWorkMs = 6;
 // A scene whose pictures are not ready is shown this many frames late at most; then the
 // rest is made at once, a long frame rather than a tap left unanswered.
 constexpr int kMostFramesHeld = 30;
+// The window manager frames a new window within this long, or is taken to have no frame.
+constexpr Uint64 kFrameWaitMs = 2000;
 // A frame that made textures for this long is not drawn too.
 constexpr double kLittleWorkMs = 2;
 // Beside the running scene's pictures and its neighbours', the pictures recently shown that
@@ -54,9 +58,12 @@ double megabytes(size_t bytes) {
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible)
+    WindowBackend(Size points, SDL_Window* window, SDL_Renderer* renderer, bool invisible,
+                  Size room)
         : m_points(points),
+          m_room(room),
           m_invisible(invisible),
+          m_framePending(!invisible),
           m_window(window),
           m_renderer(renderer),
           m_preloader(std::make_unique<PicturePreloader>()),
@@ -83,8 +90,9 @@ public:
             m_preloader->want(first);
         } else {
             // Which pictures come next cannot be told: all are decoded ahead.
-            log("pictures: no plan in %s; %.0f MB of those not on screen are held",
-                resourceDir().c_str(), megabytes(kRecentPicturesBudget));
+            log("pictures: %s; all are decoded ahead, and %.0f MB of those not on screen are "
+                "held",
+                m_plan.error().c_str(), megabytes(kRecentPicturesBudget));
             m_preloader->want(PicturePreloader::allPictures());
         }
     }
@@ -107,16 +115,41 @@ public:
     bool takeInput(std::vector<InputEvent>& events) override;
 
     void present(const std::vector<DrawItem>& items, const FrameScene& scene) override {
-        if (scene.number != m_scene) {
-            // A window moved to another display or resized reads another set from the next
-            // scene on: a set changed in the middle of one would stall it.
-            if (usePictureDensity(densityForWindow()))
-                log("pictures: %zu pictures of the set before let go", m_draw->releaseAll());
-            m_scene = scene.number;
-            holdPicturesFor(scene.name);
-        }
+        if (scene.number != m_frameScene.number)
+            m_frameScene = scene;
+        holdPictures();
         m_latest = items;
         showLatest(m_frameBegan);
+    }
+
+    // At a new scene, and when the window's pixels changed: a window moved to another
+    // display, resized or made full screen reads another set, the running screen too (the
+    // set before draws until the new set's pictures of the frame are all made).
+    void holdPictures() {
+        const unsigned long scene = m_frameScene.number;
+        if (scene == m_scene && !m_densityMayChange)
+            return;
+        m_densityMayChange = false;
+        const bool renew = usePictureDensity(densityForWindow());
+        if (renew)
+            log("pictures: %zu pictures of the set before are drawn until the new set's are "
+                "made",
+                m_draw->keepUntilRenewed());
+        if (renew || scene != m_scene)
+            holdPicturesFor(m_frameScene.name);
+        m_scene = scene;
+    }
+
+    // A still screen that changed its set is drawn again once the new set's pictures of it
+    // are made, though the game presents nothing new.
+    void renewStillFrame(Uint64 deadline) {
+        holdPictures();
+        if (m_draw->hasBefore() && m_framesHeld == 0 && !m_shown.empty() &&
+            m_draw->prepare(m_shown, m_points, deadline)) {
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
+            repaint();
+        }
     }
 
     // The latest frame, drawn once every picture it shows has its texture. Until then the
@@ -129,10 +162,15 @@ public:
         const bool whole =
             m_draw->prepare(m_latest, m_points, began + ticks(kTextureWorkMs / 1000.0));
         const bool busy = SDL_GetPerformanceCounter() - start > ticks(kLittleWorkMs / 1000.0);
-        if ((!whole || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
+        const bool drawable =
+            whole || (m_draw->hasBefore() && m_draw->drawable(m_latest, m_points));
+        if ((!drawable || busy) && !m_shown.empty() && m_framesHeld < kMostFramesHeld) {
             ++m_framesHeld;
             return false;
         }
+        if (whole && m_draw->hasBefore())
+            log("pictures: the %dx set is drawn from now on; %zu pictures of the set before let go",
+                pictureDensity(), m_draw->letBeforeGo());
         if (m_framesHeld > 0)
             log("pictures: the frame before stayed %d frame(s) while textures were made",
                 m_framesHeld);
@@ -146,7 +184,7 @@ public:
         m_drawnAt = SDL_GetTicks();
         m_touchFit = Viewport::fit(m_points, windowSize());
         const SDL_Rect area = pixelArea(Viewport::fit(m_points, outputSize()));
-        m_draw->draw(items, m_points, &area, kBars);
+        m_draw->drawKeepingStill(items, m_points, &area, kBars);
         SDL_RenderPresent(m_renderer);
     }
 
@@ -177,6 +215,10 @@ public:
     // rest let go beyond the budget.
     void holdPicturesFor(const std::string& scene) {
         const std::vector<PictureId> wanted = m_plan.wanted(scene);
+        // A plan for other scenes (renamed, or another game's) is no plan for this one.
+        if (!m_plan.empty() && !scene.empty() && !m_plan.knows(scene))
+            warnOnce("pictures: %s has no scene %s: its pictures are decoded as it draws them",
+                     resourcePath("picture_plan.txt").c_str(), scene.c_str());
         Renderer::Holding h = m_draw->hold(wanted, kRecentPicturesBudget);
         if (!m_plan.empty())
             m_preloader->want(h.missing);
@@ -235,11 +277,13 @@ private:
             m_pointerShown = false;
         }
     }
+    void handleKeyDown(const SDL_KeyboardEvent& e);
     void handleMouseButton(const SDL_MouseButtonEvent& e);
     void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type);
     void handleWindow(const SDL_WindowEvent& e);
     void touch(InputEvent::Kind kind, int id, Vec2 at) { m_input->push_back({kind, id, at}); }
     void nudge() { m_input->push_back({InputEvent::Kind::Nudge, 0, {}}); }
+    void select() { m_input->push_back({InputEvent::Kind::Select, 0, {}}); }
     // The frame shown, once more: a resting game presents nothing new by itself.
     void repaint() { drawFrame(m_shown); }
     // A window event from before the frame last drawn asks for nothing that frame did not
@@ -251,15 +295,27 @@ private:
     }
     void goToBackground();
     void comeToForeground();
+    // The window manager's frame is known only once the window is shown, a few events
+    // later: then the window is fitted once, so that the whole of it lies on the screen.
+    void fitFrame() {
+        if (m_framePending && (fitFrameInsideDisplay(m_window, m_room) ||
+                               SDL_GetTicks64() - m_openedAt > kFrameWaitMs))
+            m_framePending = false;
+    }
 
     Size m_points;
+    Size m_room;  // the size the window was asked for
     // On SDL's offscreen or dummy driver: no one can touch the window, and SDL cannot wait
     // for its events without waking every millisecond.
     bool m_invisible;
+    bool m_framePending;
+    Uint64 m_openedAt = SDL_GetTicks64();
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
-    unsigned long m_scene = 0;  // the running scene's number when pictures were last held
+    unsigned long m_scene = 0;        // the scene's number when pictures were last held
+    FrameScene m_frameScene;          // the scene of the last frame presented
+    bool m_densityMayChange = false;  // the window's pixels changed since the last frame
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
     OpeningAudio m_sound;
@@ -305,14 +361,7 @@ bool WindowBackend::takeInput(std::vector<InputEvent>& events) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: handleFinger(e.tfinger, e.type); break;
-            case SDL_KEYDOWN:
-                nudge();
-                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
-                                      ((e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                                        e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) &&
-                                       (e.key.keysym.mod & KMOD_ALT))))
-                    toggleFullscreen();
-                break;
+            case SDL_KEYDOWN: handleKeyDown(e.key); break;
             case SDL_KEYUP:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
@@ -325,7 +374,10 @@ bool WindowBackend::takeInput(std::vector<InputEvent>& events) {
                 repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: repaint(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                m_draw->forgetStill();
+                repaint();
+                break;
             default: break;
         }
     }
@@ -333,14 +385,36 @@ bool WindowBackend::takeInput(std::vector<InputEvent>& events) {
     if (!open)
         return false;
     restPointer();
+    fitFrame();
     m_sound.poll();
     m_frameBegan = SDL_GetPerformanceCounter();
     return true;
 }
 
-void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e) {
-    if (e.button != SDL_BUTTON_LEFT || e.which == SDL_TOUCH_MOUSEID)
+void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& e) {
+    if (e.repeat) {
+        nudge();
         return;
+    }
+    const SDL_Scancode code = e.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (e.keysym.mod & KMOD_ALT)))
+        toggleFullscreen();
+    else if (enter || code == SDL_SCANCODE_SPACE)
+        select();  // a switch sends one of these
+    else
+        nudge();
+}
+
+void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e) {
+    if (e.which == SDL_TOUCH_MOUSEID)
+        return;
+    // The other buttons are presses, as a switch's (a switch box may send any of them).
+    if (e.button != SDL_BUTTON_LEFT) {
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            select();
+        return;
+    }
     const Vec2 p = fromWindow(e.x, e.y);
     if (e.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
         m_mouseDown = true;
@@ -399,7 +473,10 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: repaintAfter(e.timestamp); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            m_densityMayChange = true;
+            repaintAfter(e.timestamp);
+            break;
         default: break;
     }
 }
@@ -438,6 +515,8 @@ void WindowBackend::waitUntil(double due, bool still) {
     // A frame held for its pictures is due all the same, though the game draws nothing new.
     if (still && m_framesHeld > 0)
         showLatest(SDL_GetPerformanceCounter());
+    if (still)
+        renewStillFrame(SDL_GetPerformanceCounter() + ticks(kTextureWorkMs / 1000.0));
     // A game late on the clock still gives the pictures decoded ahead a little time.
     warmUpBefore(std::max(
         dueAt, SDL_GetPerformanceCounter() + ticks((kLittleWorkMs + kWarmUpMarginMs) / 1000.0)));
@@ -560,8 +639,11 @@ std::unique_ptr<Backend> createWindowBackend(Size room, const std::string& title
         SDL_Quit();
         return nullptr;
     }
+    // Before it is shown, so the desktop ties the window to the game's icon from the start.
+    if (!invisible)
+        setWindowIcon(window);
     SDL_ShowWindow(window);
-    return std::make_unique<WindowBackend>(points, window, renderer, invisible);
+    return std::make_unique<WindowBackend>(points, window, renderer, invisible, room);
 }
 
 std::unique_ptr<OffscreenRenderer> createOffscreenRenderer() {

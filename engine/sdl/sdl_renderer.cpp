@@ -23,10 +23,11 @@ Uint8 alphaOf(int opacity) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, PicturePreloader* preloader)
-    : m_renderer(renderer), m_preloader(preloader) {}
+    : m_renderer(renderer), m_preloader(preloader), m_still(renderer) {}
 
 Renderer::~Renderer() {
     for (Slot& s : m_slots) drop(s);
+    for (Slot& s : m_before) drop(s);
 }
 
 void Renderer::drop(Slot& s) {
@@ -81,7 +82,14 @@ void learn(double& cost, Uint64 ticks, size_t bytes) {
 }
 }  // namespace
 
+void Renderer::sayProblem(const DecodedPicture& decoded) {
+    // Once a run, however often the picture's texture is made again.
+    if (!decoded.problem.empty())
+        warnOnce("missing picture: %s", decoded.problem.c_str());
+}
+
 void Renderer::begin(Slot& s, const DecodedPicture& decoded) {
+    sayProblem(decoded);
     s.opaque = decoded.opaque;
     s.bytes = static_cast<size_t>(decoded.surface->w) * decoded.surface->h * 4;
     s.pixels = decoded.surface;
@@ -130,13 +138,19 @@ void Renderer::make(Slot& s, SDL_Surface* surface, bool opaque) {
 }
 
 SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
+    // While a new set is being made the set before draws: one frame never mixes the two.
+    const size_t i = picture.index();
+    if (i < m_before.size() && m_before[i].texture) {
+        m_before[i].drawnIn = m_draws;
+        opaque = m_before[i].opaque;
+        return m_before[i].texture;
+    }
     Slot& s = slot(picture);
     s.drawnIn = m_draws;
     // Begun ahead: finished now, since it is drawn.
     while (s.pixels) step(s, 0, true);
     if (!s.made) {
         s.made = true;
-        const std::string path = picturePixelsPath(picture);
         DecodedPicture decoded;
         if (m_preloader)
             decoded = m_preloader->take(picture);
@@ -149,15 +163,12 @@ SDL_Texture* Renderer::texture(PictureId picture, bool& opaque) {
                 log("pictures: %s was not decoded ahead", picture.c_str());
             decoded = decodePictureNamed(picture);
         }
+        sayProblem(decoded);
         if (decoded.surface)
             make(s, decoded.surface, decoded.opaque);
-        // A truncated or broken file gets past the header check; the decoder's reason alone
-        // would not say which picture it was; a box of its size stands in for it. Missing
-        // files, and files without a readable header, were named by the picture sizes.
+        // A file that is there but is not fit to decode gets a box of its size; a missing
+        // one stays invisible (both were named when its size was read).
         auto& cache = PictureCache::instance();
-        if (!s.texture && !cache.isMissing(picture))
-            warn("missing picture: %s cannot be decoded (%s: %s); it is drawn as a plain box",
-                 picture.c_str(), path.c_str(), SDL_GetError());
         if (!s.texture && (!cache.isMissing(picture) || cache.isUnreadable(picture)))
             s.texture = placeholder(cache.size(picture));
     }
@@ -196,9 +207,9 @@ bool Renderer::prepare(const std::vector<DrawItem>& items, Size screen, Uint64 d
             if (state == PicturePreloader::State::Failed)
                 continue;
             if (state != PicturePreloader::State::Ready) {
+                // Asked for, or still in the queue behind pictures not on the screen.
                 whole = false;
-                if (state == PicturePreloader::State::Unasked)
-                    late.push_back(item.picture);
+                late.push_back(item.picture);
                 continue;
             }
             const DecodedPicture decoded = m_preloader->take(item.picture);
@@ -248,6 +259,51 @@ size_t Renderer::releaseAll() {
         drop(s);
         s = Slot{};
     }
+    return released;
+}
+
+size_t Renderer::keepUntilRenewed() {
+    // A second change before the first was done keeps the oldest whole textures: the new
+    // set's half made ones are made again in the newest set.
+    m_before.resize(std::max(m_before.size(), m_slots.size()));
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        if (s.made && !s.pixels && s.texture && !m_before[i].texture) {
+            m_before[i] = s;
+        } else {
+            drop(s);
+        }
+        s = Slot{};
+    }
+    size_t kept = 0;
+    for (const Slot& s : m_before) kept += s.texture != nullptr;
+    if (kept == 0)
+        m_before.clear();
+    return kept;
+}
+
+bool Renderer::drawable(const std::vector<DrawItem>& items, Size screen) {
+    auto& cache = PictureCache::instance();
+    for (const DrawItem& item : items) {
+        if (item.kind != DrawItem::Kind::Picture || item.opacity <= 0 || !onScreen(item, screen))
+            continue;
+        const size_t i = item.picture.index();
+        if (i < m_before.size() && m_before[i].texture)
+            continue;
+        const Slot& s = slot(item.picture);
+        if (!(s.made && !s.pixels) && !cache.isMissing(item.picture))
+            return false;
+    }
+    return true;
+}
+
+size_t Renderer::letBeforeGo() {
+    size_t released = 0;
+    for (Slot& s : m_before) {
+        released += s.texture != nullptr;
+        drop(s);
+    }
+    m_before.clear();
     return released;
 }
 
@@ -334,26 +390,82 @@ void Renderer::drawQuad(SDL_Texture* tex, const DrawItem& item, Size screen, flo
 
 void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
                     SDL_Color bars) {
+    drawFrame(items, screen, area, bars, false);
+}
+
+void Renderer::drawKeepingStill(const std::vector<DrawItem>& items, Size screen,
+                                const SDL_Rect* area, SDL_Color bars) {
+    drawFrame(items, screen, area, bars, true);
+}
+
+void Renderer::drawFrame(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
+                         SDL_Color bars, bool keepStill) {
     ++m_draws;
     SDL_RenderSetViewport(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(m_renderer);
-    if (screen.width <= 0 || screen.height <= 0)
+    if (screen.width <= 0 || screen.height <= 0) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
+        SDL_RenderClear(m_renderer);
         return;
+    }
+    // Each picture's texture first (made now where it has none): the still part of the
+    // frame is known by the textures it is drawn with too.
+    m_frameTextures.assign(items.size(), nullptr);
+    m_frameOpaque.assign(items.size(), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        // A picture wholly off the screen (a panel parked aside) costs nothing, not even its
+        // texture.
+        if (item.kind != DrawItem::Kind::Picture || item.opacity <= 0 || !onScreen(item, screen))
+            continue;
+        bool opaque = false;
+        m_frameTextures[i] = texture(item.picture, opaque);
+        m_frameOpaque[i] = opaque;
+    }
 
     int pixelsW = 0, pixelsH = 0;
     SDL_GetRendererOutputSize(m_renderer, &pixelsW, &pixelsH);
     if (area) {
-        // Drawing (the fade's fill too) stays inside the game's area; the bars stay clear.
-        SDL_RenderSetViewport(m_renderer, area);
         pixelsW = area->w;
         pixelsH = area->h;
     }
     const float sx = pixelsW / screen.width;
     const float sy = pixelsH / screen.height;
 
-    for (const DrawItem& item : items) {
+    size_t still = 0;
+    if (keepStill) {
+        bool redraw = false;
+        still = m_still.plan(items, m_frameTextures, pixelsW, pixelsH, redraw);
+        if (redraw) {
+            if (m_still.begin(bars)) {
+                drawItems(items, 0, still, screen, sx, sy);
+                m_still.end();
+            } else {
+                still = 0;
+            }
+        }
+        // Kept as drawn, though this frame does not draw them one by one.
+        for (size_t i = 0; i < still; ++i)
+            if (items[i].kind == DrawItem::Kind::Picture)
+                slot(items[i].picture).drawnIn = m_draws;
+    }
+
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(m_renderer);
+    // Drawing (the fade's fill too) stays inside the game's area; the bars stay clear.
+    if (area)
+        SDL_RenderSetViewport(m_renderer, area);
+    if (still > 0)
+        m_still.copy();
+    drawItems(items, still, items.size(), screen, sx, sy);
+}
+
+void Renderer::drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, Size screen,
+                         float sx, float sy) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = items[i];
         if (item.opacity <= 0)
             continue;
         switch (item.kind) {
@@ -362,21 +474,15 @@ void Renderer::draw(const std::vector<DrawItem>& items, Size screen, const SDL_R
                 SDL_SetRenderDrawColor(m_renderer, item.r, item.g, item.b, alphaOf(item.opacity));
                 SDL_RenderFillRect(m_renderer, nullptr);
                 break;
-            case DrawItem::Kind::Picture: {
-                // A picture wholly off the screen (a panel parked aside) costs nothing, not
-                // even its texture.
-                if (!onScreen(item, screen))
-                    break;
-                bool opaque = false;
-                if (SDL_Texture* tex = texture(item.picture, opaque)) {
+            case DrawItem::Kind::Picture:
+                if (SDL_Texture* tex = m_frameTextures[i]) {
                     // Opaque pictures shown fully are copied without blending: a whole
                     // background costs a third of a blended one.
-                    const bool plain = item.opacity >= 255 && opaque;
+                    const bool plain = item.opacity >= 255 && m_frameOpaque[i];
                     SDL_SetTextureBlendMode(tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     drawQuad(tex, item, screen, sx, sy);
                 }
                 break;
-            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/backend.h"
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "engine/sdl/still_layers.h"
 #include "engine/viewport.h"
 
 namespace kk::sdl {
@@ -30,6 +31,12 @@ public:
     // points; it is stretched over `area` of the output (the whole output when null).
     void draw(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area = nullptr,
               SDL_Color bars = {0, 0, 0, 255});
+    // As draw, with what stayed as it was since the frame before drawn once into a texture
+    // and copied from it while it stays (the same pixels, for the cost of one copy).
+    void drawKeepingStill(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
+                          SDL_Color bars);
+    // The texture of what stayed is not to be trusted (the renderer lost its targets).
+    void forgetStill() { m_still.forget(); }
     // Makes textures of the pictures `items` shows on `screen` that have none yet, from
     // what was decoded ahead, until `deadline` (a performance counter; a step that would
     // end after it is left for later, but for the first). A picture not decoded yet is
@@ -51,6 +58,16 @@ public:
     // Lets every texture go (the pictures' set changed): each is made again when next
     // drawn. Returns how many there were.
     size_t releaseAll();
+    // The pictures' set changed under a running screen: the textures made so far are kept
+    // and drawn in place of the new set's until letBeforeGo(), so that every frame meanwhile
+    // is drawn whole from the set before. Returns how many were kept.
+    size_t keepUntilRenewed();
+    bool hasBefore() const { return !m_before.empty(); }
+    // True when every picture `items` shows on `screen` can be drawn now without making a
+    // texture, from the set before or the new one.
+    bool drawable(const std::vector<DrawItem>& items, Size screen);
+    // The next frame is drawn from the new set alone. Returns how many textures went.
+    size_t letBeforeGo();
 
 private:
     // A picture's texture, by its handle: made on first use (or ahead, by warmUp).
@@ -68,6 +85,7 @@ private:
     // Makes the texture at once (drawing needs it now).
     void make(Slot& s, SDL_Surface* surface, bool opaque);
     void begin(Slot& s, const DecodedPicture& decoded);
+    void sayProblem(const DecodedPicture& decoded);
     // One step of making the texture (creating it, or copying a band of rows), if it can end
     // before `deadline` or `anyway`; true when a step was taken.
     bool step(Slot& s, Uint64 deadline, bool anyway);
@@ -79,11 +97,22 @@ private:
     SDL_Texture* texture(PictureId picture, bool& opaque);
     SDL_Texture* placeholder(Size size);
     void drawQuad(SDL_Texture* texture, const DrawItem& item, Size screen, float sx, float sy);
+    void drawFrame(const std::vector<DrawItem>& items, Size screen, const SDL_Rect* area,
+                   SDL_Color bars, bool keepStill);
+    // Draws items [from, to) with the textures found for this frame.
+    void drawItems(const std::vector<DrawItem>& items, size_t from, size_t to, Size screen,
+                   float sx, float sy);
 
     SDL_Renderer* m_renderer;
     class PicturePreloader* m_preloader;
-    std::vector<Slot> m_slots;  // by PictureId::index()
+    std::vector<Slot> m_slots;   // by PictureId::index()
+    std::vector<Slot> m_before;  // the set before, while the new one's are being made
     unsigned long m_draws = 0;
+    // The texture each item of the frame being drawn is drawn with (null: none), and
+    // whether it is opaque.
+    std::vector<SDL_Texture*> m_frameTextures;
+    std::vector<char> m_frameOpaque;
+    StillLayers m_still;
     // What creating a texture and copying pixels into one have cost here, in counter ticks
     // per byte (the most seen lately): a step is only begun where it ends in time.
     double m_createCost = 0, m_copyCost = 0;

@@ -1,16 +1,18 @@
 #!/usr/bin/env node
 // Puts the web build's site together: the page, its script, the program, the pictures and
 // sounds, and the file list that the page (picture sizes) and the offline cache share.
-//   make_site.js PROGRAM_DIR RESOURCES_DIR ICON OUT_DIR
+//   make_site.js PROGRAM_DIR RESOURCES_DIR ICON_DIR OUT_DIR
+// ICON_DIR holds the launcher's icon rendered at 192 and 512 and the maskable one
+// (packaging/, see render_icons.sh there).
 'use strict';
 
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-const [programDir, resourcesDir, icon, out] = process.argv.slice(2);
+const [programDir, resourcesDir, iconDir, out] = process.argv.slice(2);
 if (!out) {
-  console.error('usage: make_site.js PROGRAM_DIR RESOURCES_DIR ICON OUT_DIR');
+  console.error('usage: make_site.js PROGRAM_DIR RESOURCES_DIR ICON_DIR OUT_DIR');
   process.exit(2);
 }
 const pageDir = path.join(__dirname, 'page');
@@ -58,10 +60,15 @@ function place(from, to) {
   fs.writeFileSync(path.join(out, to), data);
 }
 
-const site = ['index.html', 'page.js', 'turn_me.svg', 'manifest.webmanifest', 'icon.png',
-  'kidskitchen.js', 'kidskitchen.wasm', 'files.js'];
-for (const name of ['index.html', 'page.js', 'turn_me.svg', 'manifest.webmanifest']) place(path.join(pageDir, name), name);
-place(icon, 'icon.png');
+const pageFiles = ['index.html', 'loading.js', 'page.js', 'turn_me.svg', 'manifest.webmanifest'];
+const icons = { 'icon-192.png': 'kidskitchen-192.png', 'icon-512.png': 'kidskitchen-512.png',
+  'icon-maskable.png': 'kidskitchen-maskable-512.png' };
+const site = pageFiles.concat(Object.keys(icons), ['kidskitchen.js', 'kidskitchen.wasm', 'files.js']);
+for (const name of pageFiles) place(path.join(pageDir, name), name);
+for (const [name, from] of Object.entries(icons)) {
+  if (!fs.existsSync(path.join(iconDir, from))) fail('no ' + path.join(iconDir, from));
+  place(path.join(iconDir, from), name);
+}
 for (const name of ['kidskitchen.js', 'kidskitchen.wasm']) {
   const from = path.join(programDir, name);
   if (!fs.existsSync(from)) fail('no ' + from + ': build the program first');
@@ -73,6 +80,8 @@ const sounds = [];
 let plan = '';  // which pictures each scene shows: the game reads it from its file system
 for (const name of walk(resourcesDir)) {
   const from = path.join(resourcesDir, name);
+  // The desktop window's icon is no picture of the game's (the page has its own).
+  if (name.startsWith('icon/')) continue;
   if (name.endsWith('.png')) {
     const size = pngSize(from);
     // A broken picture is left out, so the game names it as missing, as on the desktop.

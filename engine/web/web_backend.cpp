@@ -29,10 +29,12 @@ EM_JS(void, kk_js_page_size, (float* out), {
 });
 EM_JS(int, kk_js_needs_redraw, (), { return KK.needsRedraw() ? 1 : 0; });
 EM_JS(void, kk_js_picture_set, (const char* folder), { KK.pictureSet(UTF8ToString(folder)); });
-EM_JS(void, kk_js_draw,
+EM_JS(int, kk_js_draw,
       (const float* items, int count, float left, float top, float width, float height), {
-          KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top, width,
-                  height);
+          return KK.draw(HEAPF32.subarray(items >> 2, (items >> 2) + count * 11), count, left, top,
+                         width, height)
+                     ? 1
+                     : 0;
       });
 EM_JS(int, kk_js_next_event, (int* key, float* xy), {
     var e = KK.input.shift();
@@ -53,7 +55,7 @@ namespace kk::web {
 namespace {
 
 // What the page queues; the same numbers as in page.js.
-enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kBack = 5 };
+enum EventKind { kNone = 0, kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kSelect = 6 };
 // Floats per drawn item handed to the page: kind, picture, the canvas transform (6),
 // width, height, opacity. A fill puts its colour where the picture and transform go.
 constexpr int kItemFloats = 11;
@@ -99,8 +101,10 @@ private:
     std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
     std::optional<Event> m_held;
     PagePictures m_pictures;
-    unsigned long m_scene = 0;  // the running scene's number when pictures were last held
-    FrameScene m_presented;     // the scene of the last frame presented
+    unsigned long m_chosenFor = 0;  // the scene's number when the set was last chosen
+    bool m_setTold = false;         // the page knows which set to fetch
+    unsigned long m_scene = 0;      // the scene's number when pictures were last held
+    FrameScene m_presented;         // the scene of the last frame presented
     // The page hidden or shown while its frames stood still, for the next frame.
     std::vector<InputEvent> m_waiting;
     std::vector<DrawItem> m_items;  // the last frame presented
@@ -144,8 +148,8 @@ bool PageBackend::takeInput(std::vector<InputEvent>& events) {
 
 void PageBackend::deliver(const Event& e, std::vector<InputEvent>& events) {
     using K = InputEvent::Kind;
-    if (e.kind == kBack) {
-        events.push_back({K::Back, 0, {}});
+    if (e.kind == kSelect) {
+        events.push_back({K::Select, 0, {}});
         return;
     }
     float page[4];
@@ -204,14 +208,16 @@ void PageBackend::flush() {
     const unsigned long scene = m_presented.number;
     // The set for the page's pixels, chosen again at each scene (a page moved to a denser
     // screen, or resized); the page fetches and keeps offline only that set.
-    if (scene != m_scene) {
+    if (scene != m_chosenFor) {
+        m_chosenFor = scene;
         DensityChoice c = chooseDensity(Size(v.width, v.height), availableDensities());
         char why[96];
         std::snprintf(why, sizeof why,
                       "a page of %.0f x %.0f CSS pixels at a pixel ratio of %.2f; ", page[0],
                       page[1], page[0] > 0 ? page[2] / page[0] : 1.0f);
         c.why = why + c.why;
-        if (usePictureDensity(c) || m_scene == 0) {
+        if (usePictureDensity(c) || !m_setTold) {
+            m_setTold = true;
             m_pictures.releaseAll();
             kk_js_picture_set(densityFolder(c.density).c_str());
         }
@@ -241,9 +247,11 @@ void PageBackend::flush() {
                          -s * m.c, s * m.d, v.left + s * (m.c * h + m.tx),
                          v.top + s * (screenH - m.d * h - m.ty), w, h, opacity});
     }
-    kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats), v.left, v.top,
-               v.width, v.height);
-    if (scene != m_scene) {
+    const bool drawn = kk_js_draw(m_floats.data(), static_cast<int>(m_floats.size() / kItemFloats),
+                                  v.left, v.top, v.width, v.height);
+    // The neighbours' pictures are fetched once the scene's own are in: on a slow network
+    // they would hold the scene up.
+    if (scene != m_scene && drawn) {
         m_scene = scene;
         m_pictures.sceneShown(m_presented.name);
     }

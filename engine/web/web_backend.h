@@ -17,8 +17,9 @@ namespace kk::web {
 // at the size it was laid out for, so a scene made after the page changed takes the new
 // size. Touches and the mouse are mapped back through the same fit; the first finger
 // down (or the mouse) drives the game as touch 0 until it is lifted, and fingers put down
-// meanwhile are left out. Hiding the page, or holding a phone upright, is the background;
-// Escape is the back key. One at a time: the page has one canvas.
+// meanwhile are left out. Hiding the page, or holding a phone upright, is the background.
+// There is no back key: the only screen that answers it closes the game, which a page
+// cannot do. One at a time: the page has one canvas.
 std::unique_ptr<Backend> createPageBackend();
 
 // Runs `step` (one step of game time, paced by `loop`) from the browser's animation frames,

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
 #include "engine/headless/headless_backend.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
 
 namespace {
 std::atomic<long> g_news{0};

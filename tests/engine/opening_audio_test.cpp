@@ -7,7 +7,10 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "engine/log.h"
 
 namespace {
 
@@ -115,6 +118,36 @@ TEST(OpeningAudioTest, APauseAskedWhileOpeningHoldsTheDeviceOnceOpen) {
     EXPECT_EQ(pauses, std::vector<bool>{true});
     o.audio->setPaused(false);
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST(OpeningAudioTest, WhatTheOpeningThreadLogsReachesTheSinksOnTheMainThreadInOrder) {
+    // The trace's sink reads the game's clock and writes its file: only the main thread may.
+    struct Line {
+        std::string text;
+        bool onMain;
+    };
+    std::vector<Line> lines;
+    const auto main = std::this_thread::get_id();
+    const int sink = kk::addLogSink([&](const std::string& l) {
+        lines.push_back({l, std::this_thread::get_id() == main});
+    });
+    kk::setWarningsOnStderr(false);
+    kk::OpeningAudio audio([]() -> std::unique_ptr<kk::Audio> {
+        kk::log("No audio device (%s); playing silently", "none here");
+        kk::warn("a warning from the opening");
+        return nullptr;
+    });
+    while (!audio.poll()) std::this_thread::yield();
+    EXPECT_TRUE(lines.empty()) << "said on the opening's thread: " << lines.front().text;
+    kk::log("the main thread's own line");
+    kk::flushLogQueue();
+    kk::setWarningsOnStderr(true);
+    kk::removeLogSink(sink);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "No audio device (none here); playing silently");
+    EXPECT_EQ(lines[1].text, "a warning from the opening");
+    EXPECT_EQ(lines[2].text, "the main thread's own line") << "the earlier lines come first";
+    for (const Line& l : lines) EXPECT_TRUE(l.onMain) << l.text;
 }
 
 }  // namespace

@@ -22,12 +22,32 @@ TEST(PicturePlanTest, AScenesOwnPicturesComeFirstThenItsNeighboursEachOnce) {
     EXPECT_TRUE(plan.wanted("nowhere").empty());
     EXPECT_EQ(plan.first(), "A") << "the scene the game opens on";
 
-    for (const char* bad :
-         {"picture before any scene.png\n", "scene A\nshape round\n", "scene\n"}) {
-        EXPECT_FALSE(plan.parse(bad)) << bad;
-        EXPECT_TRUE(plan.empty()) << bad;
-        EXPECT_EQ(plan.first(), "") << bad;
+    // A plan that is no plan says why, and where.
+    struct Bad {
+        const char* text;
+        const char* why;
+    };
+    const Bad bad[] = {
+        {"picture before any scene.png\n", "plan.txt:1: picture before any scene"},
+        {"scene A\nshape round\n", "plan.txt:2: not a line of a plan"},
+        {"scene\n", "plan.txt:1: scene without a name"},
+        {"\x89PNG\r\n\x1a\n\x00\x00", "plan.txt:1: not a line of a plan"},
+        {"", "plan.txt names no scene"},
+        {"# only words\n\n", "plan.txt names no scene"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.text);
+        EXPECT_FALSE(plan.parse(b.text, "plan.txt"));
+        EXPECT_TRUE(plan.empty());
+        EXPECT_EQ(plan.first(), "");
+        EXPECT_EQ(plan.error().rfind(b.why, 0), 0u) << plan.error();
     }
+
+    // Saved with CR LF, the same plan.
+    ASSERT_TRUE(plan.parse("scene A\r\nnext B\r\npicture a.png\r\nscene B\r\n"));
+    EXPECT_EQ(plan.first(), "A");
+    EXPECT_TRUE(plan.knows("B"));
+    EXPECT_EQ(plan.wanted("A").front(), "a.png");
 }
 
 TEST(PicturePlanTest, RecordingListsEachSceneOnceWithTheScenesThatFollowIt) {

@@ -73,6 +73,51 @@ TEST_F(MissingFileTest, AFileThatIsNotAPictureIsNamedAsSuch) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(MissingFileTest, APictureTooLargeOrNotAPngIsNamedTrulyAndDrawnAsABox) {
+    // Nothing of them is decoded: the header's size alone could ask for gigabytes.
+    const std::string dir = ::testing::TempDir() + "kk_hostile_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    auto header = [](unsigned w, unsigned h) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (unsigned v : {w, h})
+            for (int s = 24; s >= 0; s -= 8) b += static_cast<char>((v >> s) & 0xff);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    };
+    std::ofstream(dir + "/huge.png", std::ios::binary) << header(30000, 30000);
+    std::ofstream(dir + "/play_huge.png", std::ios::binary) << header(500, 100);
+    std::ofstream(dir + "/photo.png", std::ios::binary) << "\xff\xd8\xff\xe1 a JPEG";
+    std::ofstream(dir + "/locked.png", std::ios::binary) << header(40, 40);
+    std::filesystem::permissions(dir + "/locked.png", std::filesystem::perms::none);
+    setResourceDir(dir);
+    auto& cache = PictureCache::instance();
+    cache.expectSize("play_huge.png", {220, 110});  // twice that at most
+    struct Row {
+        const char* picture;
+        const char* says;
+        float width;  // the box's
+    };
+    std::vector<Row> rows = {
+        {"huge.png", "is 30000 x 30000, larger than the 8192 x 8192 it may be", kPlaceholderSize},
+        {"play_huge.png", "is 500 x 100, larger than the 440 x 220 it may be", 220},
+        {"photo.png", "is a JPEG picture, not a PNG", kPlaceholderSize},
+    };
+    if (::geteuid() != 0)  // root reads any file whatever its mode
+        rows.push_back({"locked.png", "cannot be read (Permission denied)", kPlaceholderSize});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.picture);
+        lines.clear();
+        const PictureId picture(r.picture);
+        EXPECT_EQ(cache.size(picture).width, r.width);
+        EXPECT_TRUE(cache.isMissing(picture));
+        EXPECT_TRUE(cache.isUnreadable(picture)) << "there: drawn as a box";
+        EXPECT_EQ(cache.size(picture).width, r.width);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], std::string("missing picture: ") + r.picture + " " + r.says + " (" +
+                                dir + "/" + r.picture + "); it is drawn as a plain box");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(MissingFileTest, AnUnreadablePictureKeepsTheSizeExpectedOfItAndStaysOnTheDrawList) {
     // A box is drawn for a file that is there, so the list keeps it; a missing one not.
     const std::string dir = ::testing::TempDir() + "kk_unreadable_" + std::to_string(getpid());

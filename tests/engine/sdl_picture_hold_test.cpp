@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/log.h"
+#include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/picture_preloader.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -143,6 +144,36 @@ TEST_F(PictureHoldTest, AFrameIsReadyOnceEachPictureItShowsIsAndIsDrawnWhole) {
     settle(preloader, {"truncated.png"});
     EXPECT_TRUE(renderer->prepare({at("truncated.png", 0, 10)}, {100, 100}, farAhead()));
     kk::setWarningsOnStderr(true);
+    renderer.reset();
+}
+
+TEST_F(PictureHoldTest, ARunningScreenKeepsTheSetBeforeUntilTheNewSetsPicturesAreMade) {
+    // fixtures/2x/red.png is blue: the frame says which set drew it.
+    const Uint32 red = 0xffff0000, blue = 0xff0000ff;
+    renderer.reset();
+    PicturePreloader preloader({}, 2);
+    renderer = std::make_unique<kk::sdl::Renderer>(sdl, &preloader);
+    const std::vector<DrawItem> frame = {at("red.png", 0, 10), at("green.png", 30, 10)};
+    preloader.want({"red.png", "green.png"});
+    settle(preloader, {"red.png", "green.png"});
+    ASSERT_TRUE(renderer->prepare(frame, {100, 100}, farAhead()));
+    draw(frame);
+    EXPECT_EQ(pixel(5, 95), red);
+
+    kk::usePictureDensity({2, "a denser screen"});
+    EXPECT_EQ(renderer->keepUntilRenewed(), 2u);
+    EXPECT_TRUE(renderer->drawable(frame, {100, 100})) << "the set before draws meanwhile";
+    EXPECT_FALSE(renderer->prepare(frame, {100, 100}, farAhead())) << "the new set is asked for";
+    draw(frame);
+    EXPECT_EQ(pixel(5, 95), red) << "drawn from the set before, not decoded on the spot";
+    settle(preloader, {"red.png", "green.png"});
+    ASSERT_TRUE(renderer->prepare(frame, {100, 100}, farAhead()));
+    draw(frame);
+    EXPECT_EQ(pixel(5, 95), red) << "not one picture of the new set before all are made";
+    EXPECT_EQ(renderer->letBeforeGo(), 2u);
+    draw(frame);
+    EXPECT_EQ(pixel(5, 95), blue);
+    kk::usePictureDensity({1, "back"});
     renderer.reset();
 }
 

@@ -36,3 +36,9 @@ add_executable(sdl_picture_hold_test ${CMAKE_CURRENT_LIST_DIR}/sdl_picture_hold_
 target_link_libraries(sdl_picture_hold_test PRIVATE kk_sdl PkgConfig::KK_TEST_SDL GTest::gtest_main)
 target_compile_definitions(sdl_picture_hold_test PRIVATE KK_SDL_FIXTURE_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")
 gtest_discover_tests(sdl_picture_hold_test)
+
+# The still part of a frame drawn once and copied after, pixel for pixel as drawn.
+add_executable(sdl_still_layers_test ${CMAKE_CURRENT_LIST_DIR}/sdl_still_layers_test.cpp)
+target_link_libraries(sdl_still_layers_test PRIVATE kk_sdl PkgConfig::KK_TEST_SDL GTest::gtest_main)
+target_compile_definitions(sdl_still_layers_test PRIVATE KK_SDL_FIXTURE_DIR="${CMAKE_CURRENT_LIST_DIR}/fixtures")
+gtest_discover_tests(sdl_still_layers_test)

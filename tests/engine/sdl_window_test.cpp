@@ -2,7 +2,7 @@
 // game is drawn at any window size, a still frame is drawn again when the window system
 // asks, the game keeps its shape in and out of full screen, and minimising stops the frame
 // loop and holds the sound until the window comes back, and a window resized onto more
-// pixels reads a denser set of pictures from its next scene.
+// pixels reads a denser set of pictures on the screen it shows.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/window_fit.h"
 #include "engine/viewport.h"
 
 namespace {
@@ -29,11 +30,16 @@ using kk::Vec2;
 class Recorder : public kk::Layer {
 public:
     std::vector<Vec2> began;
+    std::vector<std::string> phases;  // "began 0", "ended 0": each phase and touch, in order
     bool init() override {
         auto l = std::make_unique<kk::TouchListener>();
         l->onBegan = [this](const kk::Touch& t) {
             began.push_back(t.location);
+            phases.push_back("began " + std::to_string(t.id));
             return true;
+        };
+        l->onEnded = [this](const kk::Touch& t) {
+            phases.push_back("ended " + std::to_string(t.id));
         };
         setTouchListener(std::move(l));
         return true;
@@ -120,13 +126,30 @@ TEST_F(SdlWindowTest, AClickOnTheDrawnCentreOfAButtonHitsItAfterAResize) {
     }
 }
 
-TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
+TEST_F(SdlWindowTest, APressAndReleaseWithinOneFrameAreATap) {
+    // A touchpad's tap: both arrive before the next frame takes the window's input.
+    recorder->phases.clear();
+    click(512, 384);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = e.tfinger.y = 0.5f;
+        SDL_PushEvent(&e);
+    }
+    pump();
+    kk::Director::instance().frame();
+    EXPECT_EQ(recorder->phases,
+              (std::vector<std::string>{"began 0", "ended 0", "began 1", "ended 1"}));
+}
+
+TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsOnTheRunningScreenOnceItIsMade) {
     std::vector<std::string> said;
-    const int sink = kk::addLogSink([&](const std::string& line) {
-        if (line.find("x set") != std::string::npos)
-            said.push_back(line);
-    });
+    const int sink = kk::addLogSink([&](const std::string& line) { said.push_back(line); });
     auto& d = kk::Director::instance();
+    d.runningScene()->addChild(kk::Sprite::create("home.png"));
+    const kk::Scene* scene = d.runningScene();
     auto show = [&] {  // as the game's run does each frame
         d.frame();
         std::vector<kk::DrawItem> items;
@@ -137,26 +160,31 @@ TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsFromTheNextScene) {
     EXPECT_EQ(kk::pictureDensity(), 1) << "1024 x 768 pixels";
     struct Step {
         Size window;
-        int sameScene, nextScene;
+        int set;
     };
-    // The screen shown keeps its set: one read anew in the middle of a scene would stall it.
-    for (const Step& s :
-         {Step{{2048, 1536}, 1, 2}, Step{{1400, 700}, 2, 1}, Step{{3000, 2000}, 1, 3}}) {
+    for (const Step& s : {Step{{2048, 1536}, 2}, Step{{1400, 700}, 1}, Step{{3000, 2000}, 3}}) {
         SCOPED_TRACE(s.window.width);
+        said.clear();
         SDL_SetWindowSize(window, static_cast<int>(s.window.width),
                           static_cast<int>(s.window.height));
         pump();
         show();
-        EXPECT_EQ(kk::pictureDensity(), s.sameScene);
-        auto next = kk::Scene::create();
-        next->addChild(kk::Sprite::create("home.png"));
-        d.replaceScene(next);
-        for (int i = 0; i < 3; ++i) show();
-        EXPECT_EQ(kk::pictureDensity(), s.nextScene);
-        ASSERT_FALSE(said.empty());
-        EXPECT_NE(said.back().find("the " + std::to_string(s.nextScene) + "x set from now on"),
-                  std::string::npos)
-            << said.back();
+        EXPECT_EQ(kk::pictureDensity(), s.set) << "chosen at once, for the screen shown";
+        const std::string drawn = "the " + std::to_string(s.set) + "x set is drawn from now on";
+        auto renewed = [&] {
+            for (const std::string& line : said)
+                if (line.find(drawn) != std::string::npos)
+                    return true;
+            return false;
+        };
+        // The pictures are decoded on the workers meanwhile.
+        for (int i = 0; i < 2000 && !renewed(); ++i) {
+            SDL_Delay(2);
+            pump();
+            show();
+        }
+        EXPECT_TRUE(renewed());
+        EXPECT_EQ(d.runningScene(), scene) << "the same screen goes on";
     }
     kk::removeLogSink(sink);
 }
@@ -305,6 +333,35 @@ TEST(SdlWindowShapeTest, TheGameKeepsAShapeBetween4By3And16By9AndFullScreenOnlyA
         ASSERT_TRUE(window);
         EXPECT_EQ(window->screenSize().width, c.screen.width);
         EXPECT_EQ(window->screenSize().height, c.screen.height);
+    }
+}
+
+TEST(WindowFitTest, TheWindowAndItsFrameLieInTheUsableAreaInTheGamesShape) {
+    struct Case {
+        Size room;
+        SDL_Rect usable;
+        kk::sdl::WindowFrame frame;
+        SDL_Rect place;
+    };
+    const Case cases[] = {
+        // A 1366 x 768 laptop, a title bar of 20 pixels: shrunk to fit below it, centred.
+        {{1024, 768}, {0, 0, 1366, 768}, {20, 1, 5, 1}, {188, 20, 990, 743}},
+        // A panel on top and plenty of room: as asked, centred in what is left.
+        {{1024, 768}, {0, 32, 1920, 1048}, {24, 2, 2, 2}, {448, 183, 1024, 768}},
+        // A second display to the right, a wide game.
+        {{1280, 720}, {1920, 0, 1280, 800}, {30, 4, 4, 4}, {1924, 55, 1272, 715}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usable.w);
+        const SDL_Rect p = kk::sdl::placeWithFrame(c.room, c.usable, c.frame);
+        EXPECT_EQ(p.x, c.place.x);
+        EXPECT_EQ(p.y, c.place.y);
+        EXPECT_EQ(p.w, c.place.w);
+        EXPECT_EQ(p.h, c.place.h);
+        EXPECT_GE(p.x - c.frame.left, c.usable.x);
+        EXPECT_GE(p.y - c.frame.top, c.usable.y);
+        EXPECT_LE(p.x + p.w + c.frame.right, c.usable.x + c.usable.w);
+        EXPECT_LE(p.y + p.h + c.frame.bottom, c.usable.y + c.usable.h);
     }
 }
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/replay.h"
 #include "dishes/register_dishes.h"
 #include "menus/register_menus.h"
+#include "tools/replay.h"
 
 namespace {
 

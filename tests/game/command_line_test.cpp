@@ -18,7 +18,8 @@ TEST(CommandLine, WhatEachOptionAsksFor) {
     Options o;
     std::string problem;
     ASSERT_EQ(read({"--headless", "--size", "1280x720", "--replay", "a.replay", "--trace", "-",
-                    "--child", "300", "--seed", "7", "--shots", "out", "--verbose"},
+                    "--child", "300", "--seed", "7", "--shots", "out", "--verbose", "--assist",
+                    "switch", "--child-aim", "3"},
                    o, problem),
               CommandLine::Run)
         << problem;
@@ -32,6 +33,10 @@ TEST(CommandLine, WhatEachOptionAsksFor) {
     EXPECT_EQ(o.monkey, -1);
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.shots, "out");
+    EXPECT_EQ(o.assist, "switch");
+    EXPECT_EQ(o.childAimError, 3);
+    // Off by default: the game as it is.
+    EXPECT_EQ(Options().assist, "off");
 }
 
 TEST(CommandLine, RefusedWithTheReason) {
@@ -52,6 +57,9 @@ TEST(CommandLine, RefusedWithTheReason) {
         {{"--trace", ""}, "takes a value"},
         {{"--monkey", "5", "--child", "5"}, "do not go together"},
         {{"--fast"}, "unknown option"},
+        {{"--assist", "on"}, "off, gentle or switch"},
+        {{"--assist"}, "off, gentle or switch"},
+        {{"--child-aim", "0"}, "1 to 10"},
     };
     for (const auto& row : rows) {
         Options o;

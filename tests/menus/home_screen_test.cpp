@@ -197,4 +197,33 @@ TEST_F(HomeScreenTest, PlayFadesToTheSelectionScreenInOneSecond) {
     EXPECT_EQ(entered, std::vector<std::string>{"Level_Screen"});
 }
 
+// The play button answers a little beside its picture, but never on the drawn more
+// button, which lies close below it on a wide screen.
+TEST_F(HomeScreenTest, ATapOnTheMoreButtonNeverStartsPlay) {
+    for (kk::Size size : {kk::Size(1024, 768), kk::Size(1280, 720), kk::Size(1366, 768)}) {
+        onScreen(size);
+        start("Home_Screen");
+        kk::Sprite* more = findPicture(*director().runningScene(), "mainmore.png");
+        ASSERT_TRUE(more);
+        const kk::Rect box = more->boundingBox();
+        const kk::Vec2 top = design({box.midX(), box.maxY() - 1});
+        for (const kk::Vec2& p : {kk::Vec2{509, 176}, kk::Vec2{510, 134}, top}) {
+            SCOPED_TRACE(sizeName(size) + " at (" + std::to_string(p.x) + ", " +
+                         std::to_string(p.y) + ")");
+            AdBridge::calls().clear();
+            tap(p.x, p.y);
+            seconds(1.1f);
+            EXPECT_EQ(runningName(), "Home_Screen");
+            EXPECT_EQ(AdBridge::calls().size(), 1u);  // the more button's own
+        }
+        // Just above the play button's picture still starts play.
+        kk::Sprite* play = findPicture(*director().runningScene(), "play.png");
+        ASSERT_TRUE(play);
+        const kk::Vec2 above = design({play->boundingBox().midX(), play->boundingBox().maxY() + 5});
+        tap(above.x, above.y);
+        seconds(1.1f);
+        EXPECT_EQ(runningName(), "Level_Screen") << sizeName(size);
+    }
+}
+
 }  // namespace

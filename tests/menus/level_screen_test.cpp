@@ -11,7 +11,7 @@
 
 namespace {
 
-using menus_test::MenusTest;
+using menus_test::MenusOverDishesTest;
 using menus_test::standInScene;
 using menus_test::standInVariable;
 
@@ -42,7 +42,8 @@ private:
     int m_id;
 };
 
-class LevelScreenTest : public MenusTest {
+// Every test runs over five stand-in dishes and over six.
+class LevelScreenTest : public MenusOverDishesTest {
 protected:
     kk::Sprite& picture(const std::string& name) {
         kk::Sprite* s = findPicture(*director().runningScene(), name);
@@ -70,21 +71,31 @@ protected:
     }
 };
 
-// Dish pictures in play order and their locks (the softy has none).
-const char* const kDishPictures[] = {"1.png", "2.png", "3.png", "4.png", "5.png"};
-const char* const kLocks[] = {nullptr, "pizzalock.png", "burgerlock.png", "tikkilock.png",
-                              "cakelock.png"};
+// Dish pictures in play order and their locks (the softy has none); the sixth is there
+// only in a game of six.
+const char* const kDishPictures[] = {"1.png", "2.png", "3.png",
+                                     "4.png", "5.png", menus_test::kSixthCard};
+const char* const kLocks[] = {nullptr,         "pizzalock.png", "burgerlock.png",
+                              "tikkilock.png", "cakelock.png",  menus_test::kSixthLock};
+constexpr float kSixthX = menus_test::kSixthX, kSixthY = menus_test::kSixthY;
 
-TEST_F(LevelScreenTest, UnlockTable) {
+TEST_P(LevelScreenTest, UnlockTable) {
     struct Row {
         int lockscene;
         int open;     // dishes 2.. open + 1 of the play order have no lock
         int pulsing;  // index into kDishPictures, or -1
         bool logsGggggg;
     };
-    const Row rows[] = {{0, 0, -1, false}, {1, 1, 1, false},  {2, 2, 2, true},
-                        {3, 3, 3, false},  {4, 4, 4, false},  {5, 4, -1, false},
-                        {7, 0, -1, false}, {-1, 0, -1, false}};
+    const std::vector<Row> five = {{0, 0, -1, false}, {1, 1, 1, false},  {2, 2, 2, true},
+                                   {3, 3, 3, false},  {4, 4, 4, false},  {5, 4, -1, false},
+                                   {6, 0, -1, false}, {-1, 0, -1, false}};
+    // The cake's ending opens the sixth, which pulses; the sixth's own opens nothing more
+    // and locks nothing.
+    const std::vector<Row> six = {{0, 0, -1, false}, {1, 1, 1, false},  {2, 2, 2, true},
+                                  {3, 3, 3, false},  {4, 4, 4, false},  {5, 5, 5, false},
+                                  {6, 5, -1, false}, {7, 0, -1, false}, {-1, 0, -1, false}};
+    const int n = GetParam();
+    const std::vector<Row>& rows = n == 6 ? six : five;
     // Not 4:3, so the ratios differ and a uniform pulse scale is told apart from them.
     kk::HeadlessBackend wide{kk::Size(1280, 720)};
     for (const Row& row : rows) {
@@ -96,10 +107,10 @@ TEST_F(LevelScreenTest, UnlockTable) {
         LogCapture log;
         start("Level_Screen");
         EXPECT_EQ(log.count("gggggg"), row.logsGggggg ? 1 : 0);
-        for (int k = 1; k <= 4; ++k)
+        for (int k = 1; k < n; ++k)
             EXPECT_EQ(picture(kLocks[k]).opacity(), k <= row.open ? 0 : 255) << kLocks[k];
         seconds(0.5f);  // the pulse's first scale (to 1.0 over 0.4 s) is over
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < n; ++k) {
             kk::Sprite& dish = picture(kDishPictures[k]);
             if (k == row.pulsing) {
                 EXPECT_EQ(dish.numberOfRunningActions(), 1u) << kDishPictures[k];
@@ -116,25 +127,31 @@ TEST_F(LevelScreenTest, UnlockTable) {
     director().setBackend(&backend);
 }
 
-TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
+TEST_P(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
     struct Row {
         const char* dish;
         float x, y;
         std::string firstScene;
         std::map<std::string, int> written;
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {"softy", 149, 595, standInScene<4>(), {{"Phase_Selection", 4}, {"stand_in_softy", 1}}},
         {"pizza", 426, 595, standInScene<1>(), {{"Phase_Selection", 1}, {"stand_in_pizza", 1}}},
         {"burger", 181, 378, standInScene<2>(), {{"Phase_Selection", 2}, {"stand_in_burger", 1}}},
         {"tikki", 451, 394, standInScene<5>(), {{"Phase_Selection", 5}, {"stand_in_tikki", 1}}},
         {"cake", 311, 198, standInScene<3>(), {{"Phase_Selection", 3}, {"stand_in_cake", 1}}},
     };
+    if (GetParam() == 6)
+        rows.push_back({"sixth",
+                        kSixthX,
+                        kSixthY,
+                        standInScene<6>(),
+                        {{"Phase_Selection", 6}, {"stand_in_sixth", 1}}});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.dish);
         SetUp();
         audio.calls.clear();
-        lockscene = 5;  // every dish open, nothing pulsing
+        lockscene = GetParam();  // every dish open, nothing pulsing
         start("Level_Screen");
         junkDishVariables();
         LogCapture log;
@@ -151,7 +168,7 @@ TEST_F(LevelScreenTest, StartingADishResetsItsVariablesFirst) {
     }
 }
 
-TEST_F(LevelScreenTest, TheFirstSceneIsBuiltAfterTheResets) {
+TEST_P(LevelScreenTest, TheFirstSceneIsBuiltAfterTheResets) {
     start("Level_Screen");
     standInVariable[4] = 9;
     tap(149, 595);
@@ -161,7 +178,7 @@ TEST_F(LevelScreenTest, TheFirstSceneIsBuiltAfterTheResets) {
     EXPECT_EQ(first->seenAtStart, 1);
 }
 
-TEST_F(LevelScreenTest, TheDishPictureIsPressed) {
+TEST_P(LevelScreenTest, TheDishPictureIsPressed) {
     lockscene = 5;
     start("Level_Screen");
     kk::Sprite& pizza = picture("2.png");
@@ -173,24 +190,24 @@ TEST_F(LevelScreenTest, TheDishPictureIsPressed) {
     EXPECT_EQ(pizza.numberOfRunningActions(), 0u);
 }
 
-TEST_F(LevelScreenTest, LockedDishesIgnoreTapsSilently) {
-    const float locked[][2] = {{426, 595}, {181, 378}, {451, 394}, {311, 198}};
+TEST_P(LevelScreenTest, LockedDishesIgnoreTapsSilently) {
+    const float locked[][2] = {{426, 595}, {181, 378}, {451, 394}, {311, 198}, {kSixthX, kSixthY}};
+    const int n = GetParam();
     start("Level_Screen");
     junkDishVariables();
     LogCapture log;
-    for (const auto& p : locked) tap(p[0], p[1]);
+    for (int k = 0; k < n - 1; ++k) tap(locked[k][0], locked[k][1]);
     EXPECT_EQ(effects(), 0);
     EXPECT_EQ(log.count("burger"), 0);
     EXPECT_TRUE(changedFromJunk().empty());
     EXPECT_FALSE(director().isChangingScene());
-    for (const char* lock : {"pizzalock.png", "burgerlock.png", "tikkilock.png", "cakelock.png"})
-        EXPECT_EQ(picture(lock).opacity(), 255);
+    for (int k = 1; k < n; ++k) EXPECT_EQ(picture(kLocks[k]).opacity(), 255) << kLocks[k];
 }
 
 // The tests run softy, pizza, burger, cake, tikki, home; the first that passes ends them,
 // and a locked dish fails its test so the later ones are still made. The dish pictures do
 // not overlap, so one picture is moved over another to make two tests meet.
-TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
+TEST_P(LevelScreenTest, TheFirstPassingTestWins) {
     struct Row {
         const char* moved;  // this picture is put on the spot of...
         const char* onto;   // ...this one, where the tap lands
@@ -199,7 +216,7 @@ TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
         int phaseSelection;   // what the winner writes (77: nothing)
         std::string fadesTo;  // the winner's scene
     };
-    const Row rows[] = {
+    std::vector<Row> rows = {
         {"home.png", "2.png", 426, 595, 0, 77, "Home_Screen"},  // locked pizza: home is tested
         {"home.png", "2.png", 426, 595, 1, 1, standInScene<1>()},
         {"1.png", "3.png", 181, 378, 5, 4, standInScene<4>()},
@@ -207,6 +224,12 @@ TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
         {"5.png", "4.png", 451, 394, 5, 3, standInScene<3>()},  // the cake before the tikki
         {"5.png", "4.png", 451, 394, 3, 5, standInScene<5>()},  // cake still locked
     };
+    if (GetParam() == 6) {
+        // The sixth card comes after the others; locked, it lets home answer.
+        rows.push_back({kDishPictures[5], "4.png", 451, 394, 6, 5, standInScene<5>()});
+        rows.push_back({kDishPictures[5], "home.png", 961, 633, 6, 6, standInScene<6>()});
+        rows.push_back({kDishPictures[5], "home.png", 961, 633, 4, 77, "Home_Screen"});
+    }
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.moved) + " on " + row.onto + " at lockscene " +
                      std::to_string(row.lockscene));
@@ -226,7 +249,7 @@ TEST_F(LevelScreenTest, TheFirstPassingTestWins) {
     }
 }
 
-TEST_F(LevelScreenTest, HomeButtonFadesHome) {
+TEST_P(LevelScreenTest, HomeButtonFadesHome) {
     start("Level_Screen");
     tap(961, 633);
     EXPECT_EQ(effects(kClick), 1);
@@ -236,16 +259,16 @@ TEST_F(LevelScreenTest, HomeButtonFadesHome) {
     EXPECT_EQ(runningName(), "Home_Screen");
 }
 
-}  // namespace
-
-namespace {
-
 // A child who waits is shown the dish to play next by a hand whose fingertip is on its card.
-TEST_F(LevelScreenTest, AWaitingChildIsShownTheNextDish) {
-    const struct {
+TEST_P(LevelScreenTest, AWaitingChildIsShownTheNextDish) {
+    struct Row {
         int lockscene;
         const char* card;
-    } rows[] = {{0, "1.png"}, {2, "3.png"}, {4, "5.png"}, {5, "1.png"}};
+    };
+    const std::vector<Row> rows =
+        GetParam() == 6
+            ? std::vector<Row>{{0, "1.png"}, {2, "3.png"}, {5, kDishPictures[5]}, {6, "1.png"}}
+            : std::vector<Row>{{0, "1.png"}, {2, "3.png"}, {4, "5.png"}, {5, "1.png"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.card);
         SetUp();
@@ -260,5 +283,7 @@ TEST_F(LevelScreenTest, AWaitingChildIsShownTheNextDish) {
         EXPECT_TRUE(picture(row.card).boundingBox().containsPoint(tip));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, LevelScreenTest, ::testing::Values(5, 6));
 
 }  // namespace

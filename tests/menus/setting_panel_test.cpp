@@ -157,7 +157,13 @@ TEST_F(SettingPanelTest, BuiltWithSoundOff) {
     EXPECT_EQ(lastVolume(), 0);
 }
 
-TEST_F(SettingPanelTest, RestartByDish) {
+// Over five stand-in dishes and over six: a sixth dish restarts as the others do.
+class SettingPanelRestartTest : public SettingPanelTest, public ::testing::WithParamInterface<int> {
+protected:
+    int dishCount() const override { return GetParam(); }
+};
+
+TEST_P(SettingPanelRestartTest, RestartByDish) {
     struct Row {
         int phase;
         std::string scene;  // empty: nothing starts
@@ -170,7 +176,10 @@ TEST_F(SettingPanelTest, RestartByDish) {
         {3, standInScene<3>(), {{"stand_in_cake", 1}}},
         {4, standInScene<4>(), {{"stand_in_softy", 1}}},
         {5, standInScene<5>(), {{"stand_in_tikki", 1}}},
-        {6, "", {}},
+        {6, GetParam() == 6 ? standInScene<6>() : "",
+         GetParam() == 6 ? std::map<std::string, int>{{"stand_in_sixth", 1}}
+                         : std::map<std::string, int>{}},
+        {7, "", {}},
         {-1, "", {}},
     };
     for (const Row& row : rows) {
@@ -198,6 +207,8 @@ TEST_F(SettingPanelTest, RestartByDish) {
         EXPECT_FALSE(director().isChangingScene());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dishes, SettingPanelRestartTest, ::testing::Values(5, 6));
 
 TEST_F(SettingPanelTest, RestartOnlyWhenLaidOut) {
     Phase_Selection = 4;
@@ -240,31 +251,34 @@ TEST_F(SettingPanelTest, ButtonsKeepTheirTouchesFromTheHost) {
 namespace {
 
 // Laid out by the child, the buttons cover the first things on a dish's counter: they
-// gather again at a touch anywhere else or after five seconds unused; laid out by a dish
-// (the finished pizza or burger), they stay.
-TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAgain) {
+// gather again at a touch anywhere else, which the scene gets as well; unused they stay
+// out until the gear is tapped again. Laid out by a dish (the finished pizza or burger),
+// they stay.
+TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAtATouchElsewhere) {
     struct Row {
         const char* what;
         bool byTheGear;
         std::function<void()> then;
         bool gathered;
+        int hostTouches;  // what the scene under the panel was given
     };
     const Row rows[] = {
-        {"a tap elsewhere", true, [this] { tap(500, 300); }, true},
-        {"five seconds unused", true, [this] { seconds(5.1f); }, true},
-        {"four seconds after the sound was switched", true,
+        {"a tap elsewhere", true, [this] { tap(500, 300); }, true, 1},
+        {"twenty seconds unused", true, [this] { seconds(20); }, false, 0},
+        {"six seconds after the sound was switched", true,
          [this] {
              seconds(3);
              tap(kX, kSound);
-             seconds(4);
+             seconds(6);
          },
-         false},
+         false, 0},
+        {"the gear again", true, [this] { tap(kX, kGear); }, true, 0},
         {"laid out by the dish, a tap elsewhere", false,
          [this] {
              tap(500, 300);
              seconds(6);
          },
-         false},
+         false, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -273,8 +287,10 @@ TEST_F(SettingPanelTest, ButtonsTheChildLaidOutGatherAgain) {
             layOut();
         else
             panel->Show_Setting_Panel();
+        const int before = host->touches;
         row.then();
         EXPECT_EQ(panel->is_panel_closed, row.gathered);
+        EXPECT_EQ(host->touches - before, row.hostTouches);
     }
 }
 

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game_run.h"
-#include "app/replay.h"
 #include "app/screen_registry.h"
 #include "dishes/register_dishes.h"
 #include "engine/director.h"
@@ -27,6 +25,8 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/viewport.h"
 #include "menus/register_menus.h"
+#include "tools/game_run.h"
+#include "tools/replay.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The child player from a fresh start finishes every dish, never waiting more than 5 s
 # with no hand on the screen. On failure it says where the child got stuck.
-#   child_plays.sh GAME SIZE SEED STEPS
+#   child_plays.sh GAME SIZE SEED STEPS [OPTION...]   (options go to the game as they are)
 set -u
 game=$1; size=$2; seed=$3; steps=$4
-report=$("$game" --headless --size "$size" --child "$steps" --seed "$seed" 2>&1 >/dev/null)
+shift 4
+report=$("$game" --headless --size "$size" --child "$steps" --seed "$seed" "$@" 2>&1 >/dev/null)
 got=$?
 status=0
 [ "$got" -eq 0 ] || { echo "exit $got"; status=1; }

@@ -16,11 +16,13 @@ printf 'wait 0.1\ntap 1 2\0tap 3 4\n' > "$work/nul.replay"
 echo x > "$work/afile"
 # A full disk under the shot's own name.
 mkdir "$work/full" && ln -s /dev/full "$work/full/one.png"
+# A pipe no one reads: opening it to write would wait for a reader for ever.
+mkfifo "$work/fifo"
 
 # name | expected exit | what stderr must say | arguments
 while IFS='|' read -r name want says args; do
   [ -z "$name" ] && continue
-  err=$("$game" --headless $args 2>&1 >/dev/null)
+  err=$(timeout 60 "$game" --headless $args 2>&1 >/dev/null)
   got=$?
   if [ "$got" -ne "$want" ] || ! grep -q -- "$says" <<<"$err"; then
     echo "$name: exit $got (want $want), stderr: $err"; status=1
@@ -34,7 +36,17 @@ an over-long line|2|line longer than|--replay $work/long.replay
 a NUL byte in a line|2|not a text file|--replay $work/nul.replay
 a device as the replay|2|not a regular file|--replay /dev/zero
 a number too big for a float|2|is not a number|--replay $work/overflow.replay
+a folder as the trace|2|cannot write the trace to /: Is a directory|--replay $work/short.replay --trace /
+a pipe no one reads as the trace|2|trace to $work/fifo: no one reads the pipe|--replay $work/short.replay --trace $work/fifo
 CASES
+
+# A run that fails says how in its trace's last line, with the reason it gave.
+printf 'expect scene Level_Screen\n' > "$work/fails.replay"
+"$game" --headless --replay "$work/fails.replay" --trace "$work/failed_trace" >/dev/null 2>&1
+got=$?
+[ $got -eq 1 ] && tail -n 1 "$work/failed_trace" |
+  grep -q '"ev":"exit","how":"failed","why":"[^"]*fails.replay:1: expected scene Level_Screen, got Home_Screen"}' ||
+  { echo "a failed run: exit $got, the trace ends: $(tail -n 1 "$work/failed_trace")"; status=1; }
 
 # A windowed run where a window can open (SDL's offscreen driver stands in for a display).
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
@@ -53,11 +65,17 @@ fi
 printf 'wait 60\nexpect scene Home_Screen\n' > "$work/long.replay"
 stop() {  # signal number, what runs, arguments
   local sig=$1 what=$2; shift 2
+  rm -f "$work/trace"
   "$game" "$@" --trace "$work/trace" >/dev/null 2>"$work/err" &
   local pid=$!
+  # A loaded machine may take seconds to start the game: the signal comes once its trace has
+  # begun, and a little after.
+  for _ in $(seq 300); do [ -s "$work/trace" ] && break; sleep 0.1; done
   sleep 1.5
   kill -"$sig" $pid
-  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  # It stops at its next frame; the sanitizer build's first window frame, decoding every
+  # picture it shows, can take many seconds on a loaded machine.
+  for _ in $(seq 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then
     echo "signal $sig did not stop the $what"; kill -KILL $pid; status=1; return
   fi

@@ -17,7 +17,7 @@ endforeach()
 add_test(NAME replay.bad_scripts COMMAND ${KK_REPLAY_DIR}/bad_script.sh $<TARGET_FILE:kidskitchen>)
 add_test(NAME replay.bad_options COMMAND ${KK_REPLAY_DIR}/bad_options.sh $<TARGET_FILE:kidskitchen>)
 # One seed, one trace: 1000 events of the aiming monkey (the child's moves among them) are
-# the same every time. Its goings back come back to the same place (tests/app/monkey_test).
+# the same every time. Its goings back come back to the same place (tests/tools/monkey_test).
 add_test(NAME monkey.same_seed COMMAND ${KK_REPLAY_DIR}/same_seed.sh $<TARGET_FILE:kidskitchen> 1000 7)
 
 # The monkey on every screen, under the sanitizers of the test build: the menus, and the
@@ -57,10 +57,11 @@ set_tests_properties(replay.window_sanitized PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
 
 # From the cake's batter, the aiming monkey gets through the eggs and the mixing to the
-# oven within 2000 events (in five seeds of six); the random one does in none.
+# oven within 2000 events (in five seeds of six); the random one does in one of the six
+# (seed 2), now that a stray tap on the kitchen's bowl no longer empties the batter.
 add_test(NAME monkey.aims_further
          COMMAND ${KK_REPLAY_DIR}/aiming_monkey.sh $<TARGET_FILE:kidskitchen>
-                 Phase3_Cacke_View1 2000 2 Phase3_Cacke_View2 Phase3_Cacke_View3)
+                 Phase3_Cacke_View1 2000 1 Phase3_Cacke_View2 Phase3_Cacke_View3)
 
 # From a fresh start the aiming monkey finishes dishes: within 3000 events it makes the
 # softy, puts every topping on the pizza, bakes it, and plays the burger the pizza opens
@@ -86,6 +87,18 @@ foreach(size 1024x768 1280x720 844x390)
              COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} ${seed} 8000)
     set_tests_properties(child.plays.${size}.seed${seed} PROPERTIES LABELS child)
   endforeach()
+  # A younger child, three times as far off, with the gentle assist (twenty seeds were run
+  # by hand; one stands here).
+  add_test(NAME child.gentle.${size}.seed1
+           COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} 1 8000
+                   --assist gentle --child-aim 3)
+  set_tests_properties(child.gentle.${size}.seed1 PROPERTIES LABELS child)
+endforeach()
+# Full screen on larger displays: the 2x and 3x pictures, the hand at its design size.
+foreach(size 1920x1080 2048x1536 2560x1600)
+  add_test(NAME child.plays.${size}.seed31
+           COMMAND ${KK_REPLAY_DIR}/child_plays.sh $<TARGET_FILE:kidskitchen> ${size} 31 8000)
+  set_tests_properties(child.plays.${size}.seed31 PROPERTIES LABELS child)
 endforeach()
 
 # Broken pictures in a window: the worker that decodes them ahead leaves nothing behind.
@@ -104,4 +117,21 @@ add_test(NAME replay.broken_sound_trace
 add_test(NAME replay.window_close
          COMMAND ${KK_REPLAY_DIR}/window_close.sh $<TARGET_FILE:kidskitchen>)
 set_tests_properties(replay.window_close PROPERTIES SKIP_RETURN_CODE 77
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# A picture whose header asks for gigabytes, in each set, headless and in a window: the game
+# plays on within 300 MB and names it once (the memory in the optimised build, where this
+# runs again).
+add_test(NAME pictures.hostile
+         COMMAND ${KK_REPLAY_DIR}/hostile_picture.sh $<TARGET_FILE:kidskitchen>
+                 ${KK_REPLAY_DIR}/../../resources)
+set_tests_properties(pictures.hostile PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")
+
+# The window on a small screen with a window manager: whole on the screen, frame included,
+# with the game's own icon and the launcher's class.
+add_test(NAME replay.window_frame
+         COMMAND ${KK_REPLAY_DIR}/window_frame.sh $<TARGET_FILE:kidskitchen>
+                 ${PROJECT_SOURCE_DIR}/packaging/org.kidskitchen.KidsKitchen.desktop)
+set_tests_properties(replay.window_frame PROPERTIES SKIP_RETURN_CODE 77
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${KK_REPLAY_DIR}/../lsan.supp")

@@ -7,18 +7,7 @@
 set -u
 game=$1
 here=$(dirname "$0")
-for tool in Xvfb xdotool python3; do
-  command -v $tool >/dev/null || { echo "no $tool here: skipped"; exit 77; }
-done
-work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: skipped"; exit 77; }
-export DISPLAY=:$(head -n 1 "$work/display")
-unset SDL_VIDEODRIVER
+. "$here/virtual_display.sh" 1280x1024 xdotool python3
 printf 'wait 60\nexpect scene Home_Screen\n' > "$work/long.replay"
 status=0
 close() {  # expected status, what stderr says, what runs, arguments

@@ -15,7 +15,7 @@ inline kk::Vec2 fingertipOf(const kk::Sprite& hand) {
     const float wr = s.width / 1024, hr = s.height / 768;
     const float r = hand.rotation() * 3.14159265f / 180;
     const kk::Vec2 p = hand.position();
-    return {(p.x + 50 * hr * std::sin(r)) / wr, (p.y + 50 * hr * std::cos(r)) / hr};
+    return {(p.x + 50 * wr * std::sin(r)) / wr, (p.y + 50 * hr * std::cos(r)) / hr};
 }
 
 // Drawn and somewhere on the screen.

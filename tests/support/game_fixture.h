@@ -2,6 +2,7 @@
 // registered too.
 #pragma once
 
+#include "app/game_state.h"
 #include "dishes/register_dishes.h"
 #include "tests/support/stage_fixture.h"
 
@@ -12,6 +13,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         registerDishes();
+        game::resetGameState();  // the dishes' own variables too
     }
 };
 

@@ -1,6 +1,7 @@
 // A fresh stage for every test of the menus: a headless 1024x768 screen (or another size),
 // recorded sound and ads, the game-wide variables as at process start, the menus
-// registered (the dishes are the game fixture's). Touches and positions are given in
+// registered alone (the dishes are the game fixture's): screens and dishes an earlier test
+// registered are gone. Touches and positions are given in
 // design points, as the scenes lay themselves out.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/ad_bridge.h"
+#include "app/dish_table.h"
 #include "app/game_state.h"
 #include "app/screen_registry.h"
 #include "engine/director.h"
@@ -30,6 +32,8 @@ protected:
         d.setBackend(&backend);
         d.setAudioOverride(&audio);
         AdBridge::calls().clear();
+        clearScreens();
+        clearDishes();
         game::resetGameState();
         registerMenus();
     }

@@ -5,8 +5,10 @@
 // phone's shape): the screens reached, the screenshots, the music and sounds in order, a
 // resting second finger, the page hidden and shown, a phone's size (the game at 16:9
 // between bars) and a phone held upright (the turn-me picture, the game resting), a page
-// that grows after it loaded, offline play, and a console, the browser's reports and a
-// network with nothing wrong or foreign in them.
+// that grows after it loaded, Escape on the home screen, a slow network (the loading
+// picture, then the first screen whole), a broken server (the message, a picture's plain
+// box), offline play after an update that failed, and a console, the browser's reports and
+// a network with nothing wrong or foreign in them.
 //   browser_test.js SITE_DIR GAME REPLAYS_DIR WORK_DIR
 // KK_WEB_DISHES=all plays every dish's walkthrough (a pattern picks some); the softy's by
 // default.
@@ -15,9 +17,10 @@
 const { spawnSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { PNG } = require('pngjs');
 const { serve, launch, openPage } = require('./browser');
-const { parseReplay, playReplay } = require('./replay');
+const { difference, offBars } = require('./shots');
+const { slowNetwork, brokenLoads, offlineUpdate } = require('./arrival');
+const { parseReplay, playReplay, fingers } = require('./replay');
 
 const [site, game, replays, work] = process.argv.slice(2);
 if (!work) {
@@ -50,77 +53,6 @@ function headless(size, replay, dir) {
 // Music and sounds in the order they were asked for.
 function sounds(trace) {
   return trace.filter(e => e.ev === 'music' || e.ev === 'sound').map(e => e.ev + ' ' + e.file);
-}
-
-// How far a page's screenshot is from the headless shot of the same screen. Scaling and
-// anti-aliasing move single pixels a little; a missing or misplaced picture changes whole
-// blocks. A block is off when its pixels differ by more than 40 of 255 on average.
-const BLOCK = 16;
-// `region` ({x, y, width, height} in device pixels) picks the part of the page's shot that
-// shows the game, when it has bars around it. On a screen whose points are not whole design
-// points the desktop's renderer puts each picture on whole pixels and the page does not:
-// there a pixel is held against the closest of the desktop's within one pixel of it.
-function difference(actual, expectedFile, diffFile, region = null) {
-  let a = PNG.sync.read(actual);
-  const e = PNG.sync.read(fs.readFileSync(expectedFile));
-  if (region) a = crop(a, region);
-  if (a.width !== e.width || a.height !== e.height) {
-    return { off: 1, text: `size ${a.width}x${a.height}, expected ${e.width}x${e.height}` };
-  }
-  const bw = Math.ceil(a.width / BLOCK), bh = Math.ceil(a.height / BLOCK);
-  const sums = new Float64Array(bw * bh), counts = new Uint32Array(bw * bh);
-  const diff = new PNG({ width: a.width, height: a.height });
-  for (let y = 0; y < a.height; ++y) {
-    for (let x = 0; x < a.width; ++x) {
-      const i = (y * a.width + x) * 4;
-      let d = 255;
-      const slack = region ? 1 : 0;
-      for (let dy = -slack; dy <= slack; ++dy) {
-        for (let dx = -slack; dx <= slack; ++dx) {
-          const ex = Math.min(e.width - 1, Math.max(0, x + dx)), ey = Math.min(e.height - 1, Math.max(0, y + dy));
-          const j = (ey * e.width + ex) * 4;
-          d = Math.min(d, Math.max(Math.abs(a.data[i] - e.data[j]), Math.abs(a.data[i + 1] - e.data[j + 1]),
-            Math.abs(a.data[i + 2] - e.data[j + 2])));
-        }
-      }
-      const b = Math.floor(y / BLOCK) * bw + Math.floor(x / BLOCK);
-      sums[b] += d;
-      counts[b]++;
-      diff.data[i] = diff.data[i + 1] = diff.data[i + 2] = 255 - d;
-      diff.data[i + 3] = 255;
-    }
-  }
-  let off = 0, worst = 0;
-  for (let b = 0; b < sums.length; ++b) {
-    const mean = sums[b] / counts[b];
-    if (mean > 40) off++;
-    worst = Math.max(worst, mean);
-  }
-  fs.writeFileSync(diffFile, PNG.sync.write(diff));
-  return { off: off / sums.length, worst,
-    text: `${(100 * off / sums.length).toFixed(2)}% of blocks off, the worst by ${worst.toFixed(0)}` };
-}
-
-function crop(png, { x, y, width, height }) {
-  const out = new PNG({ width, height });
-  PNG.bitblt(png, out, x, y, width, height, 0, 0);
-  return out;
-}
-
-// The share of the shot outside `region` that is not the bars' colour (the kitchen's cream).
-const BARS = [0xff, 0xf4, 0xe0];
-function offBars(shot, region) {
-  const png = PNG.sync.read(shot);
-  let off = 0, all = 0;
-  for (let y = 0; y < png.height; ++y) {
-    for (let x = 0; x < png.width; ++x) {
-      if (x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height) continue;
-      const i = (y * png.width + x) * 4;
-      all++;
-      if (BARS.some((c, k) => Math.abs(png.data[i + k] - c) > 8)) off++;
-    }
-  }
-  return all ? off / all : 0;
 }
 
 // A screen held against its headless shot of the same frame: only the drawing differs
@@ -243,24 +175,32 @@ function sameList(got, want, what) {
     `page ${got[at < 0 ? want.length : at] || '(end)'}, desktop ${want[at < 0 ? got.length : at] || '(end)'}`);
 }
 
-// A tap starts the sound; hiding the page stops the game and holds its music, showing it
-// carries on.
+// Escape on the home screen leaves the page playing (a page cannot close). A tap starts
+// the sound; hiding the page stops the game and holds its music, showing it carries on.
 async function hiding(chrome, origin) {
-  console.log('hiding the page:');
+  console.log('Escape, and hiding the page:');
   const page = await openPage(chrome.port, 1024, 768);
   try {
     await page.load(origin + '/?test');
     const { Input } = page.client;
+    for (const type of ['keyDown', 'keyUp']) {
+      await Input.dispatchKeyEvent({ type, key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 });
+    }
+    const frames = await page.evaluate('kkTest.frames()');
+    await page.evaluate('kkTest.afterFrames(10)');
+    const after = await page.evaluate('({ ended: kkTest.ended(), frames: kkTest.frames(), scene: kkTest.scene() })');
+    check(!after.ended && after.frames >= frames + 10 && after.scene === 'Home_Screen',
+      `Escape on the home screen: ${JSON.stringify(after)}`);
     await Input.dispatchTouchEvent({ type: 'touchStart', touchPoints: [{ x: 900, y: 268, id: 1 }] });
     await page.evaluate('kkTest.afterFrames(2)');
     await Input.dispatchTouchEvent({ type: 'touchEnd', touchPoints: [] });
     await page.waitFor('kkTest.audio().musicPlaying && kkTest.audio().context === "running"', 'the music to play');
     await page.hide(true);
-    const frames = await page.evaluate('kkTest.frames()');
+    const still = await page.evaluate('kkTest.frames()');
     await new Promise(r => setTimeout(r, 400));
     const hidden = await page.evaluate('({ frames: kkTest.frames(), audio: kkTest.audio().context })');
     check(hidden.audio === 'suspended', `hidden page: its sound is ${hidden.audio}, not held`);
-    check(hidden.frames === frames, `hidden page: the game ran ${hidden.frames - frames} frames`);
+    check(hidden.frames === still, `hidden page: the game ran ${hidden.frames - still} frames`);
     await page.hide(false);
     await page.waitFor('kkTest.audio().context === "running"', 'the sound to carry on');
     await page.evaluate('kkTest.afterFrames(5)');
@@ -298,9 +238,10 @@ async function phone(chrome, origin) {
     fs.writeFileSync(replay, 'expect scene Home_Screen\ntap 509 260\nexpect scene Level_Screen\n');
     await playReplay(page, parseReplay(replay), replay, () => {});
     await page.waitFor('kkTest.drawnComplete()', 'every picture of the dish selection');
-    // 2079 device pixels across 1024 design units: the 3x set, and nothing of the others.
+    // 2079 device pixels across 1024 design units, 2.03 to each: the 2x set, and nothing of
+    // the others.
     const sets = pictureSets(page.notes.requests);
-    check(sets === '3x', `phone: the page fetched the pictures of the sets ${sets}`);
+    check(sets === '2x', `phone: the page fetched the pictures of the sets ${sets}`);
 
     // Upright: nothing of the game runs, as with a hidden page.
     await page.evaluate('kkTest.pace(false)');
@@ -327,6 +268,39 @@ async function phone(chrome, origin) {
     await page.evaluate('kkTest.afterFrames(5)');
     check(await page.evaluate('kkTest.audio().musicPlaying'), 'turned back: the music is gone');
     check(await page.evaluate('kkTest.scene()') === 'Level_Screen', 'turned back: not on the dish selection');
+    return page.notes;
+  } finally {
+    await page.close();
+  }
+}
+
+// One-switch play on a phone (?assist=switch): taps anywhere on the screen, in the middle,
+// in a corner, on the bars beside the game, each do what the hand shows, until the softy is
+// made and the dish selection is back.
+async function oneSwitch(chrome, origin) {
+  console.log('one switch on a phone:');
+  const page = await openPage(chrome.port, 844, 390, 3, true);
+  try {
+    await page.load(origin + '/?test&assist=switch');
+    await page.evaluate('kkTest.pace(true)');
+    const hand = fingers(page);
+    const anywhere = [{ x: 422, y: 195 }, { x: 10, y: 380 }, { x: 834, y: 10 }, { x: 600, y: 300 }, { x: 60, y: 60 }];
+    let taps = 0, inSofty = false;
+    for (; taps < 80; ++taps) {
+      await hand.put(1, anywhere[taps % anywhere.length]);
+      await page.evaluate('kkTest.step(1)');
+      await hand.lift(1);
+      await page.evaluate('kkTest.step(120)');
+      const now = await page.evaluate('({ scene: kkTest.scene(), lock: kkTest.get("lockscene") })');
+      inSofty = inSofty || now.scene.startsWith('Phase_4_Softy');
+      if (inSofty && now.lock === 1 && now.scene === 'Level_Screen') break;
+    }
+    const trace = await page.evaluate('kkTest.trace()');
+    const acted = trace.filter(e => e.ev === 'assist' && e.level === 'switch').length;
+    const scenes = new Set(trace.filter(e => e.ev === 'scene').map(e => e.name));
+    check(taps < 80 && scenes.has('Phase_4_Softy_Cup_View4') && scenes.has('Phase_4_Softy_Cup_View2'),
+      `one switch: the softy was not made in ${taps} taps (scenes: ${[...scenes].join(' ')})`);
+    console.log(`  the softy in ${taps + 1} taps anywhere, ${acted} gestures done`);
     return page.notes;
   } finally {
     await page.close();
@@ -387,39 +361,6 @@ async function growing(chrome, origin) {
   }
 }
 
-// The 1x pictures of the site, by name.
-function site1x() {
-  const listing = fs.readFileSync(path.join(site, 'files.js'), 'utf8');
-  const files = JSON.parse(listing.slice(listing.indexOf('{'), listing.lastIndexOf('}') + 1));
-  return Object.fromEntries(Object.entries(files.pictures).filter(([n]) => !/^\dx\//.test(n)));
-}
-
-// With the server gone, the page and the game still come from the offline cache.
-async function offline(chrome, origin, server) {
-  console.log('offline:');
-  const page = await openPage(chrome.port, 1024, 768);
-  try {
-    await page.load(origin + '/?test');
-    await page.waitFor('navigator.serviceWorker.controller !== null', 'the offline cache to take the page');
-    // The offline cache holds the set this screen reads, whole, and no other.
-    const cachedSets = `caches.keys().then(k => caches.open(k.find(n => n.startsWith('kidskitchen-'))))
-      .then(c => c.keys()).then(rs => { const n = {}; for (const r of rs) {
-        const m = /\\/resources\\/(?:(\\dx)\\/)?[^/]+\\.png$/.exec(new URL(r.url).pathname);
-        if (m) n[m[1] || '1x'] = (n[m[1] || '1x'] || 0) + 1; } return n; })`;
-    const ones = Object.keys(site1x()).length;
-    await page.waitFor(`${cachedSets}.then(n => n['1x'] === ${ones})`, 'the 1x pictures in the offline cache', 60);
-    const cached = await page.evaluate(cachedSets);
-    check(Object.keys(cached).join(' ') === '1x', `offline: the cache holds the sets ${JSON.stringify(cached)}`);
-    server.stop();
-    await page.load(origin + '/?test');
-    check(await page.evaluate('kkTest.scene()') === 'Home_Screen', 'offline: no home screen');
-    await page.evaluate('kkTest.afterFrames(10)');
-    return page.notes;
-  } finally {
-    await page.close();
-  }
-}
-
 async function main() {
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
@@ -439,8 +380,14 @@ async function main() {
     notes.push(await walkthrough(chrome, server.origin, path.join(replays, walkthroughs[0]), false, true));
     notes.push(await hiding(chrome, server.origin));
     notes.push(await phone(chrome, server.origin));
+    notes.push(await oneSwitch(chrome, server.origin));
     notes.push(await growing(chrome, server.origin));
-    notes.push(await offline(chrome, server.origin, server));
+    notes.push(await slowNetwork(chrome, site, work, check));
+    // A copy of the site to break and to update.
+    const spare = path.join(work, 'spare_site');
+    fs.cpSync(site, spare, { recursive: true });
+    await brokenLoads(chrome, spare, check);
+    notes.push(await offlineUpdate(chrome, spare, check));
   } finally {
     chrome.stop();
     server.stop();
@@ -450,7 +397,7 @@ async function main() {
     for (const w of n.warnings) check(false, 'browser warning: ' + w);
     for (const r of n.reports) check(false, 'browser report: ' + r);
     for (const c of n.console.filter(c => c.type === 'error' || c.type === 'warning')) check(false, `console ${c.type}: ${c.text}`);
-    const foreign = n.requests.filter(u => !u.startsWith(server.origin + '/'));
+    const foreign = n.requests.filter(u => !/^http:\/\/127\.0\.0\.1:\d+\//.test(u));
     check(foreign.length === 0, 'requests beyond the local server: ' + foreign.slice(0, 5).join(' '));
   }
   const passed = problems.length === 0;

@@ -1,4 +1,4 @@
-// The desktop's replay scripts played on the page through the browser's own touch and key
+// The desktop's replay scripts played on the page through the browser's own touch
 // events (DevTools' Input domain), in the design points of the 1024 x 768 space. The test
 // paces the game's frames as the headless build does for a replay: a touch, then a frame;
 // a wait of s seconds, 60 s frames; an expect of a scene, the frames until its fade is over.
@@ -59,7 +59,6 @@ function fingers(page) {
 // finger comes down there during the first drag and rests until the end.
 async function playReplay(page, commands, file, onShot, { hand = fingers(page), resting = null } = {}) {
   const RESTING = 15;  // DevTools takes ids below 16
-  const { Input } = page.client;
   // Design points land on the game's screen as the page last drew it (its fit may change
   // from scene to scene when the page is resized): the design space stretches over it.
   let rect = null;
@@ -96,12 +95,6 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
     await hand.lift(id(0));
     await step(1);
   }
-  async function key(code) {
-    for (const type of ['keyDown', 'keyUp']) {
-      await Input.dispatchKeyEvent({ type, key: code, code, windowsVirtualKeyCode: code === 'Escape' ? 27 : 0 });
-    }
-    await step(1);
-  }
 
   for (command of commands) {
     if (await page.evaluate('kkTest.ended()')) break;
@@ -133,7 +126,6 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
         break;
       case 'drag': await drag(n[0], n[1], n[2], n[3], n.length > 4 ? n[4] : 0.5); break;
       case 'wait': await step(Math.round(n[0] * 60)); break;
-      case 'back': await key('Escape'); break;
       case 'shot': await onShot(args[0]); break;
       case 'goto':
         if (!(await page.evaluate(`kkTest.goto(${JSON.stringify(args[0])})`))) fail('unknown screen ' + args[0]);
@@ -155,7 +147,8 @@ async function playReplay(page, commands, file, onShot, { hand = fingers(page), 
         if (got !== wanted) fail(`expected ${args.slice(0, -1).join(' ')} ${wanted}, got ${got}`);
         break;
       }
-      // The page's hiding is tried apart (a hidden page has no frames to pace).
+      // The page's hiding is tried apart (a hidden page has no frames to pace); a page has
+      // no back key.
       default: fail('a command the page does not play: ' + op);
     }
   }

@@ -27,7 +27,7 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$src" -B "$work/program" -DCMAKE_BUILD_TYPE=Release -DKK_TESTS=OFF >/dev/null
 cmake --build "$work/program" -j"${KK_WEB_JOBS:-2}" --target kidskitchen >"$work/build.log" 2>&1 ||
   { tail -40 "$work/build.log"; exit 1; }
-node "$src/engine/web/make_site.js" "$work/program" "$src/resources" "$src/packaging/kidskitchen-256.png" "$work/site"
+node "$src/engine/web/make_site.js" "$work/program" "$src/resources" "$src/packaging" "$work/site"
 built=$SECONDS
 
 # The DevTools client and PNG reader, exactly as locked; reinstalled when the lock changes.

@@ -11,6 +11,8 @@ var KK = (function () {
   // The bars beside the game when the page's shape differs: the kitchen's cream.
   const BARS = '#fff4e0';
   const files = self.KK_FILES || { pictures: {}, sounds: [] };
+  const loading = window.KKLoad || { instantiate: null, pictures() {}, fail() {}, done() {} };
+  if (!self.KK_FILES) loading.fail('files.js holds no list of files');
 
   // Names may hold spaces and other characters a URL does not take as they are.
   function url(path) {
@@ -23,6 +25,7 @@ var KK = (function () {
   let firstFrameMs = null;
 
   let sizedRatio = 0;  // the pixel ratio the canvas was last sized for
+  let cleared = false;  // sized again since the last frame drawn: its pixels are gone
   function pageSize() {
     const box = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
@@ -32,6 +35,7 @@ var KK = (function () {
       canvas.width = w;
       canvas.height = h;
       dirty = true;
+      cleared = true;
     }
     return [box.width, box.height, w, h];
   }
@@ -46,16 +50,28 @@ var KK = (function () {
   const pictures = {
     list: [],
     free: [],  // places of pictures let go, for the next ones
+    named: new Set(),  // pictures that failed, each named once
     // Starts loading a picture; the browser decodes it once and it is drawn from then on.
     add(path) {
-      const p = { image: new Image(), ready: false, failed: false };
+      const p = { image: new Image(), ready: false, failed: false, released: false };
       p.image.decoding = 'async';
       p.image.src = url(path);
       p.image.decode().then(
         () => { p.ready = true; dirty = true; },
         () => {
+          if (p.released) return;
           p.failed = true;
-          console.warn('kidskitchen: missing picture: ' + path + ' cannot be decoded; it stays invisible');
+          dirty = true;
+          if (!pictures.named.has(path)) {
+            pictures.named.add(path);
+            console.warn('kidskitchen: missing picture: ' + path + ' did not load; it is drawn as a plain box');
+          }
+          // Before the first screen shows, a server that no longer answers means the game
+          // cannot load; a server that answers only lacks this one file.
+          if (firstFrameMs === null) {
+            fetch(url(path), { method: 'HEAD', cache: 'no-store' })
+              .catch(() => loading.fail('the pictures cannot be fetched (' + path + ')'));
+          }
         });
       if (pictures.free.length) {
         const id = pictures.free.pop();
@@ -69,20 +85,42 @@ var KK = (function () {
     release(id) {
       const p = pictures.list[id];
       if (!p || !p.image) return;
+      p.released = true;
+      p.ready = false;
       p.image.src = '';
-      pictures.list[id] = { image: null, ready: false, failed: true };
+      pictures.list[id] = { image: null, ready: false, failed: false, released: true };
       pictures.free.push(id);
     },
   };
 
   let lastItemCount = 0;
-  let lastComplete = false;  // every picture of the last frame drawn was there
+  let lastComplete = false;  // the latest frame is the one on the canvas, every picture in
   let lastRect = [0, 0, 0, 0];  // where the game's screen was drawn, in canvas pixels
-  // items: 11 floats each (see engine/web/web_backend.cpp).
-  function draw(items, count, left, top, width, height) {
-    dirty = false;
-    lastItemCount = count;
-    lastRect = [left, top, width, height];
+  // The frame on the canvas, to draw it again when the canvas is sized anew meanwhile.
+  const shown = { items: new Float32Array(0), count: 0, pictures: [], rect: [0, 0, 0, 0] };
+
+  // The plain box the desktop draws for a picture that cannot be read: grey with a darker
+  // edge and rounded corners, at the picture's size.
+  function roundedRect(x, y, w, h, r) {
+    context.beginPath();
+    context.moveTo(x + r, y);
+    context.arcTo(x + w, y, x + w, y + h, r);
+    context.arcTo(x + w, y + h, x, y + h, r);
+    context.arcTo(x, y + h, x, y, r);
+    context.arcTo(x, y, x + w, y, r);
+    context.closePath();
+    context.fill();
+  }
+  function box(w, h) {
+    const r = Math.min(w, h) / 5, edge = Math.max(1, Math.min(w, h) / 25);
+    context.fillStyle = 'rgb(150,150,150)';
+    roundedRect(0, 0, w, h, r);
+    context.fillStyle = 'rgb(214,214,214)';
+    roundedRect(edge, edge, w - 2 * edge, h - 2 * edge, Math.max(0, r - edge));
+  }
+
+  // items: 11 floats each (see engine/web/web_backend.cpp); pics: the picture of each.
+  function paint(items, count, pics, left, top, width, height) {
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.fillStyle = BARS;
@@ -92,7 +130,6 @@ var KK = (function () {
     context.beginPath();
     context.rect(left, top, width, height);
     context.clip();
-    let complete = true;
     for (let i = 0; i < count; ++i) {
       const o = i * 11;
       context.globalAlpha = items[o + 10] / 255;
@@ -102,22 +139,60 @@ var KK = (function () {
         context.fillRect(left, top, width, height);
         continue;
       }
-      const p = pictures.list[items[o + 1]];
-      if (!p.ready) {
-        complete = complete && p.failed;
-        continue;
-      }
+      const p = pics[i];
+      if (!p || !(p.ready || p.failed)) continue;
       context.setTransform(items[o + 2], items[o + 3], items[o + 4], items[o + 5], items[o + 6], items[o + 7]);
-      context.drawImage(p.image, 0, 0, items[o + 8], items[o + 9]);
+      if (p.ready) context.drawImage(p.image, 0, 0, items[o + 8], items[o + 9]);
+      else box(items[o + 8], items[o + 9]);
     }
     context.restore();
-    // Until every picture has arrived, the next frame draws again.
-    lastComplete = complete;
-    if (!complete) dirty = true;
-    if (complete && firstFrameMs === null) {
+  }
+
+  // A frame is drawn once every picture it shows has arrived (or is given up on): until
+  // then the frame before stays (or the loading picture, before the first), never a
+  // screen with pictures missing. True when it was drawn.
+  function draw(items, count, left, top, width, height) {
+    dirty = false;
+    lastItemCount = count;
+    const pics = new Array(count);
+    let whole = true, area = 0, arrived = 0;
+    for (let i = 0; i < count; ++i) {
+      const o = i * 11;
+      if (items[o] === 1) continue;
+      const p = pictures.list[items[o + 1]];
+      pics[i] = p;
+      const a = items[o + 8] * items[o + 9];
+      area += a;
+      if (p.ready || p.failed) arrived += a;
+      else whole = false;
+    }
+    if (firstFrameMs === null) loading.pictures(area > 0 ? arrived / area : 1);
+    if (!whole) {
+      // The next frame tries again, and a canvas sized anew meanwhile gets the frame before.
+      dirty = true;
+      lastComplete = false;
+      if (cleared) {
+        cleared = false;
+        const [l, t, w, h] = shown.rect;
+        paint(shown.items, shown.count, shown.pictures, l, t, w, h);
+      }
+      return false;
+    }
+    cleared = false;
+    lastComplete = true;
+    lastRect = [left, top, width, height];
+    paint(items, count, pics, left, top, width, height);
+    if (shown.items.length < items.length) shown.items = new Float32Array(items.length);
+    shown.items.set(items);
+    shown.count = count;
+    shown.pictures = pics;
+    shown.rect = lastRect;
+    if (firstFrameMs === null) {
       firstFrameMs = performance.now();
+      loading.done();
       afterFirstFrame();
     }
+    return true;
   }
 
   // ---- Sound ----
@@ -298,7 +373,7 @@ var KK = (function () {
   })();
 
   // ---- Input ----
-  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, BACK = 5;
+  const DOWN = 1, MOVE = 2, UP = 3, CANCEL = 4, SELECT = 6;
   const MOUSE = -1;
   const input = [];
   let mouseDown = false;
@@ -353,7 +428,13 @@ var KK = (function () {
   canvas.addEventListener('touchend', e => { touches(UP)(e); userActed(true); }, { passive: false });
   canvas.addEventListener('touchcancel', touches(CANCEL), { passive: false });
   canvas.addEventListener('mousedown', e => {
-    if (e.button !== 0) return;
+    // The other buttons are presses, as a switch's are.
+    if (e.button !== 0) {
+      e.preventDefault();
+      userActed(false);
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
+      return;
+    }
     e.preventDefault();
     userActed(false);
     if (mouseDown) return;
@@ -366,11 +447,16 @@ var KK = (function () {
     mouseDown = false;
     queue(UP, MOUSE, e.clientX, e.clientY);
   });
-  window.addEventListener('keydown', e => { if (e.key !== 'Escape') userActed(false); });
-  window.addEventListener('keyup', e => {
-    if (e.key === 'Escape') {
+  // Escape is the back key, and only the home screen answers it, by closing the game: a
+  // page cannot close, so the game never hears it here (it froze the page until a touch
+  // started it afresh).
+  window.addEventListener('keydown', e => {
+    if (e.key === 'Escape') return;
+    userActed(false);
+    // Space and Enter are what a single switch sends.
+    if ((e.key === ' ' || e.key === 'Enter') && !e.repeat) {
       e.preventDefault();
-      input.push({ kind: BACK, key: 0, x: 0, y: 0 });
+      input.push({ kind: SELECT, key: 0, x: 0, y: 0 });
     }
   });
   for (const name of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart']) {
@@ -460,14 +546,24 @@ var KK = (function () {
     FS.writeFile(path, data);
   }
 
+  // ?assist=gentle or ?assist=switch: a parent's choice for this visit, never stored. Only
+  // the two words are passed on; anything else in the address plays as usual.
+  function assistAsked() {
+    const level = new URLSearchParams(location.search).get('assist');
+    return level === 'gentle' || level === 'switch' ? ['--assist', level] : [];
+  }
+
   window.Module = {
-    arguments: testing ? ['--trace', '/trace.jsonl'] : [],
+    // A player's console stays quiet; a test's hears the advertising moments too.
+    arguments: (testing ? ['--trace', '/trace.jsonl', '--ads-to-console'] : []).concat(assistAsked()),
     preRun: [fileStubs],
     // A page opened upright (or hidden) starts resting.
     postRun: [tellResting],
     print: text => console.log(text),
     printErr: text => console.warn(text),
+    onAbort: what => loading.fail('the program stopped (' + what + ')'),
   };
+  if (loading.instantiate) window.Module.instantiateWasm = loading.instantiate;
 
   const api = {
     screenSize, pageSize, pictures, pictureSet, draw, audio, input, frameDone, gameEnded,

@@ -196,13 +196,20 @@ TEST_F(BoardTest, OneCountPerCutAndNoCutWhileOneShows) {
     seconds(0.45f);
     EXPECT_FALSE(board->knife.cut_running);
     EXPECT_FALSE(board->knife.knife_on_line);
-    // The knife is free again and lies across the line's new place: a tap on it cuts there
-    // (it used to send the knife home, silently).
+    // The knife is free again, still held where it chopped: a plain tap on it sends it back
+    // to rest without a cut; brought to the line's new place, the next tap cuts there.
     EXPECT_TRUE(board->knife.knife_held);
     tapKnife();
+    EXPECT_EQ(board->onion_cut_count, 1);
+    EXPECT_FALSE(board->knife.knife_held);
+    seconds(0.4f);
+    EXPECT_TRUE(near(board->knife_at_rest->position(), pt(110, 251)));
+    down(110, 251);
+    up(110, 251);
+    seconds(0.4f);
+    cut();
     EXPECT_EQ(board->onion_cut_count, 2);
     EXPECT_TRUE(board->knife.knife_held);
-    seconds(1.05f);
     cut();
     EXPECT_EQ(board->onion_cut_count, 3);
     EXPECT_EQ(board->tomato_cut_count, 0);

@@ -60,9 +60,10 @@ protected:
     float longestWait = 0;
 };
 
-// Board: the onion, the knife, five taps; the tomato the same; next (15). Assembly: nine
-// drags and next (10). The conclusion's next (1). Every gesture does its step, and the hand
-// is never away 5 s.
+// Board: the onion, the knife, five taps, each of the last four after a short drag that
+// brings the knife from where it chopped to the line; the tomato the same; next (23).
+// Assembly: nine drags and next (10). The conclusion's next (1). Every gesture does its
+// step, and the hand is never away 5 s.
 TEST_F(ChildTest, FollowingTheHandFinishesTheBurger) {
     const kk::Vec2 offsets[] = {{0, 0}, {15, -10}, {-12, 14}, {0, -18}, {18, 18}, {-18, -6}};
     for (const kk::Size& size : kSizes) {
@@ -82,7 +83,7 @@ TEST_F(ChildTest, FollowingTheHandFinishesTheBurger) {
             }
             EXPECT_EQ(runningName(), "Level_Screen");
             EXPECT_EQ(lockscene, 3);
-            EXPECT_EQ(gestures, 26) << "a gesture the hand showed did nothing";
+            EXPECT_EQ(gestures, 34) << "a gesture the hand showed did nothing";
             EXPECT_LT(longestWait, 5);
         }
     }
@@ -123,26 +124,37 @@ TEST_F(ChildTest, BoardGesturesBesideTheHand) {
          [](Board& b) { return !b.knife.knife_held && b.hand->position().x > 0; }},
         {"a tap on the guide line where the hint ends", 2, [this](Board&) { tap(600, 271); },
          [](Board& b) { return b.onion_cut_count == 1; }},
-        {"a tap on the knife after a cut, as for the first", 3,
+        {"the onion bowl's margin does not reach over the tomato bowl's rim", 0,
+         [this](Board&) { drag(515, 700, 550, 300); },
+         [](Board& b) { return !b.onion_carried && !b.onion_taken; }},
+        {"a plain tap on the knife after a cut sends it back to rest", 3,
          [this](Board& b) {
              seconds(1.05f);
              const kk::Vec2 k = design(b.knife_in_hand->position());
              tap(k.x + 30, k.y - 60);
          },
+         [](Board& b) { return b.onion_cut_count == 1 && !b.knife.knife_held; }},
+        {"after a cut, a short drag on the knife brings it to the line, and a tap cuts", 3,
+         [this](Board& b) {
+             seconds(1.05f);
+             const kk::Vec2 k = design(b.knife_in_hand->position());
+             drag(k.x, k.y - 60, k.x - 20, k.y - 60, 4);
+             tap(k.x - 20, k.y - 60);
+         },
          [](Board& b) { return b.onion_cut_count == 2; }},
-        {"the right tomato in the bowl", 7,
+        {"the right tomato in the bowl", 11,
          [this](Board&) {
              seconds(2.5f);
              down(625, 712);
          },
          [](Board& b) { return b.tomato_carried; }},
-        {"nothing answers above the tomato bowl", 7,
+        {"the lower part of the tomato's picture box", 11,
          [this](Board&) {
              seconds(2.5f);
-             down(553, 600);
+             down(553, 565);
          },
-         [](Board& b) { return !b.tomato_carried; }},
-        {"a tap on the resting knife between the vegetables: the hand is back within 5 s", 7,
+         [](Board& b) { return b.tomato_carried; }},
+        {"a tap on the resting knife between the vegetables: the hand is back within 5 s", 11,
          [this](Board&) {
              seconds(2.5f);
              tap(110, 251);

@@ -1,10 +1,13 @@
 // The cake batter's five pours: their order, the pour while the finger is down and its
 // callbacks, the hand's path, the embedded kitchen, and callbacks that must reach this
-// scene only (the release, the next button and the sounds: tests/dishes/common).
+// scene only (the release, the next button, the sounds and a superseded scene:
+// tests/dishes/common).
 #include <memory>
 #include <string>
 
 #include "app/game_state.h"
+#include "app/scene_layer.h"
+#include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/cake/cake_fixture.h"
 
@@ -194,8 +197,9 @@ TEST_F(CakeBatterTest, APouredIngredientTouchedAgainHidesTheHandWhileTheFingerIs
     EXPECT_TRUE(near(hand().position(), pt(980, 325)));
 }
 
-// The kitchen's bowl stays live under the batter: a tap there starts the step afresh.
-TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
+// The kitchen's bowl stays live under the batter: before anything is poured a tap there
+// starts the step afresh; once the flour is in, it leaves the batter as it is.
+TEST_F(CakeBatterTest, EmbeddedKitchenRestartsOnlyAnEmptyBatter) {
     for (int stage : {0, 2, 5}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         freshBatter();
@@ -205,6 +209,11 @@ TEST_F(CakeBatterTest, EmbeddedKitchenRestartsTheBatter) {
         frames(1);
         auto now = running<View1>();
         ASSERT_TRUE(now);
+        if (stage > 0) {
+            EXPECT_EQ(now, old);
+            EXPECT_TRUE(now->flour_poured);
+            continue;
+        }
         EXPECT_NE(now, old);
         EXPECT_FALSE(now->flour_poured);
         EXPECT_EQ(now->egg_index, 1);
@@ -262,21 +271,6 @@ TEST_F(CakeBatterTest, CallbacksNeverReachAnotherBattersHand) {
     tap(972, 606);
     frames(1);
     EXPECT_EQ(runningName(), "Phase3_Cacke_View2");
-}
-
-// The scene that the kitchen's bowl replaces this one by gets no call from the old one.
-TEST_F(CakeBatterTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
-    drag(kFlourHome.x, kFlourHome.y, 457, 516);
-    tap(302, 707);
-    frames(1);
-    auto now = running<View1>();
-    ASSERT_TRUE(now);
-    ASSERT_NE(now, batter);
-    batter.reset();
-    seconds(3.5f);
-    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(646, 548)));
-    EXPECT_FALSE(now->eggs_ready);
-    EXPECT_EQ(now->flour_in_bowl_2->opacity(), 0);
 }
 
 }  // namespace

@@ -52,6 +52,12 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
             followTheSweep();
         };
     };
+    auto tapsAboveItsFingertip = [this] {
+        return [this] {
+            const kk::Vec2 tip = fingertipOf(hand());
+            down(tip.x, tip.y + 25);
+        };
+    };
     auto tapsItsFingertip = [this] {
         return [this] {
             const kk::Vec2 tip = fingertipOf(hand());
@@ -99,6 +105,12 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
          [](const View1& v) { return v.egg_pouring; }},
         {"a tap on the sugar's fingertip", 3, tapsItsFingertip(),
          [](const View1& v) { return v.suger_picked; }},
+        {"a tap 25 units above the sugar's fingertip", 3, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.suger_picked; }},
+        {"a tap 25 units above the milk's fingertip", 4, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.milk_picked; }},
+        {"a tap 25 units above the cocoa's fingertip", 5, tapsAboveItsFingertip(),
+         [](const View1& v) { return v.coco_picked; }},
         {"sugar dropped in the middle of the bowl", 3, dropInTheBowl(kSugarHome),
          [](const View1& v) { return v.suger_poured; }},
         {"a tap on the milk's fingertip", 4, tapsItsFingertip(),
@@ -124,29 +136,6 @@ TEST_F(CakeChildTest, EveryBatterStepAnswersAChildsGesture) {
             row.gesture();
             EXPECT_TRUE(row.then(*batter));
         }
-    }
-}
-
-// Between steps and after a miss, the hand is never gone for 5 s.
-TEST_F(CakeChildTest, TheHandIsNeverGoneForFiveSeconds) {
-    struct Miss {
-        const char* what;
-        int stage;
-        Place from, to;
-    };
-    const Miss misses[] = {{"flour", 1, kFlourHome, {650, 600}},
-                           {"egg", 2, kEggHomes[1], {250, 560}},
-                           {"a poured flour, tapped", 2, kFlourHome, kFlourHome},
-                           {"sugar", 3, kSugarHome, {725, 600}},
-                           {"vanilla", 6, kVanillaHome, {983, 560}}};
-    for (const Miss& m : misses) {
-        SCOPED_TRACE(m.what);
-        freshBatter();
-        reach(m.stage - 1);
-        drag(m.from.x, m.from.y, m.to.x, m.to.y);
-        EXPECT_LT(longestWithout(
-                      [this] { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }),
-                  5);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "dishes/cake/Phase3_Cacke_View1.h"
 #include "dishes/softy/Phase_4_Softy_Cup_View3.h"
+#include "tests/support/batter_hands.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -32,6 +33,10 @@ template <class View>
 kk::Sprite* hintHandOf(kk::Node& scene) {
     return static_cast<View&>(scene).hint_hand.get();
 }
+template <class View, bool View::*Ready>
+bool ready(kk::Node& scene) {
+    return static_cast<View&>(scene).*Ready;
+}
 
 // A stage of the batter: an ingredient poured by a drag from home to `to`, then `wait`
 // seconds; or the three eggs (no picture).
@@ -40,6 +45,12 @@ struct Stage {
     float home[2], to[2];
     float wait;
     Part picture, marker;
+};
+// A child's miss: after the stages before `stage` (0-based), a drag let go short of the bowl.
+struct Miss {
+    const char* what;
+    int stage;
+    float from[2], to[2];
 };
 struct BatterCase {
     const char* name;
@@ -51,6 +62,11 @@ struct BatterCase {
     bool markerStays;  // a released marker stays where the finger left it
     Part hand, nextButton, hint;
     int flourPours, liquidPours;
+    float handAtStart[2];  // the kitchen's hand on a fresh batter, at the flour
+    Part flourInBowl;      // shown once the flour's pour is over
+    bool (*afterFlourReady)(kk::Node&);
+    Miss misses[6];
+    int missCount;
 };
 
 #define KK_PARTS(View, picture, marker) &part<View, &View::picture>, &part<View, &View::marker>
@@ -71,7 +87,18 @@ const BatterCase kBatters[] = {
      &nextButtonOf<Softy>,
      &hintHandOf<Softy>,
      2,
-     2},
+     2,
+     {717, 531},
+     &part<Softy, &Softy::flour_in_bowl>,
+     &ready<Softy, &Softy::suger_ready>,
+     // Let go above the bowl, not over it (over it, it pours).
+     {{"flour", 0, {722, 425}, {722, 600}},
+      {"sugar", 1, {807, 354}, {807, 600}},
+      {"milk", 2, {907, 316}, {907, 600}},
+      {"egg", 3, {184, 403}, {250, 560}},
+      {"vanilla", 4, {983, 223}, {983, 560}},
+      {"a poured sugar", 5, {807, 354}, {807, 600}}},
+     6},
     {"cake",
      "Phase3_Cacke_View1",
      "Phase3_Cacke_View2",
@@ -88,7 +115,16 @@ const BatterCase kBatters[] = {
      &nextButtonOf<Cake>,
      &hintHandOf<Cake>,
      2,
-     3},
+     3,
+     {646, 548},
+     &part<Cake, &Cake::flour_in_bowl_2>,
+     &ready<Cake, &Cake::eggs_ready>,
+     {{"flour", 0, {650, 435}, {650, 600}},
+      {"egg", 1, {184, 403}, {250, 560}},
+      {"a poured flour, tapped", 1, {650, 435}, {650, 435}},
+      {"sugar", 2, {725, 373}, {725, 600}},
+      {"vanilla", 5, {983, 223}, {983, 560}}},
+     5},
 };
 
 class BatterSceneTest : public game_test::GameTest,
@@ -209,6 +245,41 @@ TEST_P(BatterSceneTest, EveryEffectPlaysOnceInTurnAndNoneWithSoundOff) {
             EXPECT_FLOAT_EQ(a.pan, 0) << a.file;
         }
     }
+}
+
+// After a miss at any step, a hand shows at once, and however it comes and goes it is never
+// gone for 5 s.
+TEST_P(BatterSceneTest, AfterAMissTheHandIsBack) {
+    const BatterCase& c = GetParam();
+    auto someHandShows = [&] {
+        return game_test::handOnScreen(hand()) || game_test::handOnScreen(*c.hint(*scene));
+    };
+    for (int k = 0; k < c.missCount; ++k) {
+        const Miss& m = c.misses[k];
+        SCOPED_TRACE(m.what);
+        fresh();
+        reach(m.stage);
+        drag(m.from[0], m.from[1], m.to[0], m.to[1]);
+        EXPECT_TRUE(someHandShows());
+        EXPECT_LT(longestWithout(someHandShows), 5);
+    }
+}
+
+// A batter that replaces this one while it pours gets no call from the old one.
+TEST_P(BatterSceneTest, ASupersededBattersPourDoesNotTouchTheNewScene) {
+    const BatterCase& c = GetParam();
+    const Stage& flour = c.stages[0];
+    drag(flour.home[0], flour.home[1], flour.to[0], flour.to[1]);
+    changeScene(makeScreen(c.screen));
+    frames(1);
+    kk::Ref<kk::Node> now = director().runningScene()->children().front();
+    ASSERT_TRUE(now);
+    ASSERT_NE(now, scene);
+    scene.reset();
+    seconds(flour.wait - 0.1f);  // the old flour's pour would be over
+    EXPECT_TRUE(near(c.hand(*now)->position(), pt(c.handAtStart[0], c.handAtStart[1])));
+    EXPECT_FALSE(c.afterFlourReady(*now));
+    EXPECT_EQ(c.flourInBowl(*now)->opacity(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, BatterSceneTest, ::testing::ValuesIn(kBatters),

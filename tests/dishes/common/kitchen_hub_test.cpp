@@ -3,11 +3,17 @@
 // a touch between the tools, on the background or on the hand's wrist does nothing.
 #include "dishes/common/kitchen_hub.h"
 
+#include <functional>
 #include <string>
 
 #include "app/game_state.h"
+#include "dishes/cake/Phase3_Cacke_View1.h"
 #include "dishes/cake/cake_state.h"
+#include "dishes/softy/Phase_4_Softy_Cup_View3.h"
 #include "dishes/softy/softy_state.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View1.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View2.h"
+#include "dishes/tikki/Phase5_Salmon_Tikki_View3.h"
 #include "dishes/tikki/tikki_state.h"
 #include "menus/Setting_Panel.h"
 #include "tests/support/game_fixture.h"
@@ -137,5 +143,73 @@ TEST_P(KitchenHubTest, AFingerBesideTheToolOfTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, KitchenHubTest, ::testing::ValuesIn(kHubs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In a step scene the embedded kitchen's shelf still shows the step's own tool. Before
+// the child has done anything there a tap on it builds the step again, as always; once
+// there is progress (the flour poured, a cut, the salmon in, the plate emptied, or a
+// scene the batter or the mixing led to) the tap leaves the scene as it is.
+class StepProgressTest : public game_test::GameTest {};
+
+TEST_F(StepProgressTest, AStepWithProgressIsNotBuiltAgainFromTheShelf) {
+    struct Row {
+        const char* screen;
+        int* step;
+        int at;
+        kk::Vec2 tool;
+        std::function<void()> progress;       // null: there is progress at once
+        std::function<bool(kk::Node&)> kept;  // what the progress left
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Phase_4_Softy_Cup_View3", &softy_tool_Selection, 1, {302, 707},
+         [this] { drag(722, 425, 563, 539); seconds(2.5f); },
+         [](kk::Node& n) {
+             auto& b = dynamic_cast<Phase_4_Softy_Cup_View3&>(n);
+             return b.flour_poured && b.flour_in_bowl->opacity() == 255 && b.suger_ready;
+         }},
+        {"Phase_4_Softy_Cup_View4", &softy_tool_Selection, 1, {302, 707}, nullptr, nullptr},
+        {"Phase3_Cacke_View1", &cacke_panel_selection, 1, {302, 707},
+         [this] { drag(650, 435, 457, 516); seconds(1.5f); },
+         [](kk::Node& n) { return dynamic_cast<Phase3_Cacke_View1&>(n).flour_poured; }},
+        {"Phase5_Salmon_Tikki_View1", &tikki_panel_selection, 1, {240, 707},
+         [this] {
+             drag(110, 251, 558, 276, 10);
+             tap(558, 276);
+             seconds(1.1f);
+         },
+         [](kk::Node& n) { return dynamic_cast<Phase5_Salmon_Tikki_View1&>(n).cut_count == 1; }},
+        {"Phase5_Salmon_Tikki_View2", &tikki_panel_selection, 2, {406, 707},
+         [this] { drag(897, 372, 631, 588); },
+         [](kk::Node& n) {
+             return dynamic_cast<Phase5_Salmon_Tikki_View2&>(n).salmon_in_grinder;
+         }},
+        {"Phase5_Salmon_Tikki_View3", &tikki_panel_selection, 3, {600, 707},
+         [this] { drag(609, 249, 303, 293); },
+         [](kk::Node& n) { return dynamic_cast<Phase5_Salmon_Tikki_View3&>(n).plate_emptied; }},
+        {"Phase5_Salmon_Tikki_View4", &tikki_panel_selection, 3, {600, 707}, nullptr, nullptr},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        for (bool withProgress : {false, true}) {
+            if (!withProgress && !row.progress)
+                continue;
+            SCOPED_TRACE(std::string(row.screen) + (withProgress ? ", progress" : ", fresh"));
+            SetUp();
+            *row.step = row.at;
+            start(row.screen);
+            if (withProgress && row.progress)
+                row.progress();
+            kk::Node* before = layer<kk::Node>();
+            tap(row.tool.x, row.tool.y);
+            frames(2);
+            EXPECT_EQ(runningName(), row.screen);
+            EXPECT_EQ(layer<kk::Node>() == before, withProgress) << "built again";
+            if (withProgress && row.kept) {
+                ASSERT_TRUE(layer<kk::Node>());
+                EXPECT_TRUE(row.kept(*layer<kk::Node>()));
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -80,9 +80,9 @@ TEST_F(ToppingsGuidanceTest, WhatIsDrawnAnswersAndAMissShowsTheHandAgain) {
         {"onion let go on the pizza's rim", 1, {233, 707}, {541, 108},
          [](const View& v) { return v.onion_count == 1; }, 5},
         {"onion let go beside the pizza", 1, {233, 707}, {900, 150},
-         [](const View& v) { return v.onion_count == 0 && !v.onion_held; }, 0.1f},
+         [](const View& v) { return v.onion_count == 0 && v.onion_held; }, 0.1f},
         {"onion tapped without a drag", 1, {233, 707}, {233, 707},
-         [](const View& v) { return v.onion_count == 0 && !v.onion_held; }, 0.1f},
+         [](const View& v) { return v.onion_count == 0 && v.onion_held; }, 0.1f},
         {"olive let go where the hand arrives, pointing up, before it turns down", 4,
          {642, 707}, {645, 481}, [](const View& v) { return v.olive_count == 1; }, 5},
         {"coriander let go on the pizza's left rim", 5, {777, 707}, {392, 400},
@@ -119,15 +119,17 @@ TEST_F(ToppingsGuidanceTest, WhatIsDrawnAnswersAndAMissShowsTheHandAgain) {
     }
 }
 
-// A dropped piece is gone for good: a drag started elsewhere after it carries nothing,
-// and the hand shown again leads to a piece that counts.
+// A piece tapped on the shelf stays held: the next drag, from anywhere, lands it on the
+// pizza (it counts nothing there), and the hand shown again leads to a piece that counts.
 TEST_F(ToppingsGuidanceTest, AfterAMissTheHandLeadsOn) {
-    for (kk::Size size : {kScreens[0], kScreens[2]}) {
+    for (kk::Size size : {kScreens[0], kScreens[1], kScreens[2]}) {
         SCOPED_TRACE(sizeName(size));
         View& v = fresh(size, 1);
         tap(kSources[0].x, kSources[0].y);
-        drag(850, 150, 540, 260);
+        auto tapped = v.onion_piece;
+        drag(800, 400, 540, 260);
         EXPECT_EQ(v.onion_count, 0);
+        EXPECT_TRUE(tapped->boundingBox().intersectsRect(v.pizza_zone->boundingBox()));
         ASSERT_GE(waitForHand(0.1f), 0);
         follow(readHand());
         EXPECT_EQ(v.onion_count, 1);

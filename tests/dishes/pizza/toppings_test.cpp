@@ -119,11 +119,11 @@ TEST_F(ToppingsTest, TomatoAndKiwiBeforeTheDough) {
     EXPECT_EQ(view->onion_count, 1);
 }
 
-// A piece let go beside the pizza, or tapped on the shelf without a drag, goes back: it
-// leaves the screen, gives its count back and is no longer held, so a drag started
-// elsewhere carries nothing; the next piece from the shelf counts again. The hand shows
-// the step again at once.
-TEST_F(ToppingsTest, PieceLetGoBesideThePizzaGoesBack) {
+// A piece let go beside the pizza, or tapped on the shelf without a drag, gives its count
+// back and leaves the screen, but stays held: the next drag, wherever it starts, carries
+// that same piece, and let go on the pizza it stays there without counting. The next
+// piece from the shelf counts again. The hand shows the step again at once.
+TEST_F(ToppingsTest, PieceLetGoBesideThePizzaFollowsTheNextDrag) {
     for (bool tapOnly : {false, true}) {
         for (int v = 0; v < 5; ++v) {
             SCOPED_TRACE(std::string(kVegetables[v].picture) + (tapOnly ? " tapped" : " dropped"));
@@ -139,19 +139,20 @@ TEST_F(ToppingsTest, PieceLetGoBesideThePizzaGoesBack) {
             ASSERT_TRUE(missed);
             EXPECT_EQ(missed->picture(), m.picture);
             EXPECT_TRUE(near(missed->position(), m.missedTo));
-            EXPECT_FALSE(view.get()->*m.held);
+            EXPECT_TRUE(view.get()->*m.held);
             EXPECT_FALSE(near(hand().position(), kParked));
             EXPECT_GT(hand().numberOfRunningActions(), 0u);
 
             drag(850, 150, 500, 250);
-            EXPECT_TRUE(near(missed->position(), m.missedTo));
+            EXPECT_TRUE(near(missed->position(), pt(500, 250)));
             EXPECT_EQ(view.get()->*m.count, 0);
+            EXPECT_TRUE(view.get()->*m.held);
 
             placePiece(v, 0);
             EXPECT_NE(view.get()->*m.piece, missed);
             EXPECT_EQ(view.get()->*m.count, 1);
             EXPECT_FALSE(view.get()->*m.held);
-            EXPECT_TRUE(near(missed->position(), m.missedTo));
+            EXPECT_TRUE(near(missed->position(), pt(500, 250)));
         }
     }
 }

@@ -1,10 +1,12 @@
 // The batter's ingredients: their order, the pouring and its callbacks, the hand's path,
-// the embedded hub and stale callbacks (the release, the next button and the sounds:
-// tests/dishes/common).
+// the embedded hub and stale callbacks (the release, the next button, the sounds and a
+// superseded scene: tests/dishes/common).
 #include <memory>
 #include <string>
 
 #include "app/game_state.h"
+#include "app/scene_layer.h"
+#include "app/screen_registry.h"
 #include "menus/Setting_Panel.h"
 #include "tests/dishes/softy/softy_fixture.h"
 
@@ -120,9 +122,9 @@ TEST_F(BatterTest, HandFollowsTheBatterToTheNextButton) {
     }
 }
 
-// The embedded hub keeps its mixing tool live: a tap there builds a new batter scene.
-TEST_F(BatterTest, EmbeddedHubRestartsTheBatter) {
-    reach(2);
+// The embedded hub keeps its mixing tool live: before anything is poured a tap there
+// builds a new batter scene.
+TEST_F(BatterTest, EmbeddedHubRestartsAnEmptyBatter) {
     auto old = batter;
     tap(302, 707);
     frames(1);
@@ -174,19 +176,15 @@ TEST_F(BatterTest, CallbacksNeverReachAnotherBattersHand) {
     EXPECT_EQ(other->next_button->opacity(), 0);
 }
 
-// The scene that the hub's tool replaces this one by gets no call from the old one.
-TEST_F(BatterTest, ASupersededBattersPouringDoesNotTouchTheNewScene) {
+// The settings the child laid out stay out while unused; the first touch on the counter
+// gathers them and does its own work too: the flour pours.
+TEST_F(BatterTest, LaidOutSettingsStayUntilATouchThatAlsoPours) {
+    tap(81, 606);
+    seconds(10);
+    ASSERT_TRUE(batter->panel->is_panel_open);
     drag(722, 425, 563, 539);
-    tap(302, 707);
-    frames(1);
-    auto now = runningBatter();
-    ASSERT_TRUE(now);
-    ASSERT_NE(now, batter);
-    batter.reset();
-    seconds(2.5f);
-    EXPECT_TRUE(near(now->hub->panel_hand->position(), pt(717, 531)));
-    EXPECT_FALSE(now->suger_ready);
-    EXPECT_EQ(now->flour_in_bowl->opacity(), 0);
+    EXPECT_TRUE(batter->panel->is_panel_closed);
+    EXPECT_TRUE(batter->flour_poured);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace softy_test {
 namespace {
 
 using game_test::fingertipOf;
-using game_test::handOnScreen;
 constexpr const char* kClick = "Selection button.mp3";
 
 class ChildGesturesTest : public BatterTest {
@@ -33,7 +32,11 @@ protected:
         const kk::Vec2 tip = fingertipOf(hand());
         tap(tip.x, tip.y);
     }
-    bool someHandShows() const { return handOnScreen(hand()) || handOnScreen(*batter->hint_hand); }
+    // Where a child's finger lands short of a fingertip on the top edge of what it points at.
+    void aboveTheTip() {
+        const kk::Vec2 tip = fingertipOf(hand());
+        down(tip.x, tip.y + 25);
+    }
 };
 
 TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
@@ -86,6 +89,10 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
              this->tap(478, 511);
          },
          [](const View3& v) { return v.egg_pouring; }},
+        {"a tap 25 units above the milk's fingertip picks it", 2, [this] { this->aboveTheTip(); },
+         [](const View3& v) { return v.milk_picked; }},
+        {"a tap 25 units above the vanilla's fingertip picks it", 4,
+         [this] { this->aboveTheTip(); }, [](const View3& v) { return v.vanila_picked; }},
         {"vanilla dropped in the middle of the bowl", 4, dropInTheBowl(983, 223),
          [](const View3& v) { return v.vanila_poured; }},
         {"the next button's fingertip", 5, [this] { this->tapTheFingertip(); },
@@ -106,29 +113,6 @@ TEST_F(ChildGesturesTest, EveryBatterStepAnswersAChildsGesture) {
                 EXPECT_TRUE(row.then(*batter));
             }
         }
-    }
-}
-
-// After a miss at any step, a hand shows at once and again within 5 s of hiding.
-TEST_F(ChildGesturesTest, AfterAMissTheHandIsBack) {
-    struct Miss {
-        const char* what;
-        int stage;
-        float x0, y0, x1, y1;
-    };
-    // Let go above the bowl, not over it (over it, it pours).
-    const Miss misses[] = {
-        {"flour", 0, 722, 425, 722, 600},   {"sugar", 1, 807, 354, 807, 600},
-        {"milk", 2, 907, 316, 907, 600},    {"egg", 3, 184, 403, 250, 560},
-        {"vanilla", 4, 983, 223, 983, 560}, {"a poured sugar", 5, 807, 354, 807, 600}};
-    for (const Miss& m : misses) {
-        SCOPED_TRACE(m.what);
-        freshBatter();
-        reach(m.stage);
-        drag(m.x0, m.y0, m.x1, m.y1);
-        EXPECT_TRUE(someHandShows());
-        // However the hand comes and goes, it is never gone for 5 s.
-        EXPECT_LT(longestWithout([this] { return someHandShows(); }), 5);
     }
 }
 

@@ -97,12 +97,16 @@ TEST_F(MixingTest, NextOnlyFromTheTwentiethTap) {
     EXPECT_TRUE(near(hub->panel_hand->position(), pt(519, 640)));  // over the softy tool
 }
 
-// At step 1 the embedded hub's mixing tool answers inside this scene and starts the batter.
-TEST_F(MixingTest, EmbeddedMixingToolStartsTheBatterAgain) {
+// At step 1 the embedded hub's mixing tool would start an empty batter: with the batter in,
+// it leaves the mixing as it is.
+TEST_F(MixingTest, EmbeddedMixingToolLeavesTheMixing) {
     stir(3);
+    const int mixed = mixing->mix_count;
     tap(302, 707);
-    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View3");
-    EXPECT_EQ(effects("Selection button.mp3"), 1);
+    frames(1);
+    EXPECT_EQ(runningName(), "Phase_4_Softy_Cup_View4");
+    EXPECT_EQ(mixing->mix_count, mixed);
+    EXPECT_EQ(effects("Selection button.mp3"), 0);
     EXPECT_EQ(softy_tool_Selection, 1);
 }
 

@@ -14,19 +14,21 @@ namespace {
 using Hub = Phase5_Salmon_Tikki_View;
 constexpr const char* kClick = "Selection button.mp3";
 
-// Inside a step the kitchen keeps answering: its current tool starts the step afresh, also
-// during the shaping, whose step is still the mixing's.
+// Inside a step the kitchen keeps answering: before anything is done there its current tool
+// starts the step afresh; the shaping, whose step is still the mixing's, follows a mixing
+// done, so there it does nothing.
 TEST_F(TikkiTest, EmbeddedHubRestartsTheStep) {
     struct Row {
         const char* step;
         int selection;
         float toolX;
         const char* restarts;
+        bool rebuilt;
     };
-    const Row rows[] = {{"Phase5_Salmon_Tikki_View1", 1, 240, "Phase5_Salmon_Tikki_View1"},
-                        {"Phase5_Salmon_Tikki_View2", 2, 406, "Phase5_Salmon_Tikki_View2"},
-                        {"Phase5_Salmon_Tikki_View3", 3, 600, "Phase5_Salmon_Tikki_View3"},
-                        {"Phase5_Salmon_Tikki_View4", 3, 600, "Phase5_Salmon_Tikki_View3"}};
+    const Row rows[] = {{"Phase5_Salmon_Tikki_View1", 1, 240, "Phase5_Salmon_Tikki_View1", true},
+                        {"Phase5_Salmon_Tikki_View2", 2, 406, "Phase5_Salmon_Tikki_View2", true},
+                        {"Phase5_Salmon_Tikki_View3", 3, 600, "Phase5_Salmon_Tikki_View3", true},
+                        {"Phase5_Salmon_Tikki_View4", 3, 600, "Phase5_Salmon_Tikki_View4", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.step);
         SetUp();
@@ -38,7 +40,7 @@ TEST_F(TikkiTest, EmbeddedHubRestartsTheStep) {
         tap(row.toolX, 707);
         frames(1);
         EXPECT_EQ(runningName(), row.restarts);
-        EXPECT_NE(director().runningScene(), before);
+        EXPECT_EQ(director().runningScene() != before, row.rebuilt);
         EXPECT_EQ(tikki_panel_selection, row.selection);
     }
 }

@@ -39,16 +39,13 @@ TEST_F(LoopsTest, LeavingAScenePlayingLoopsStopsThem) {
                             {"Phase5_Salmon_Tikki_View5", 4, 758, 155, 2}};
     struct Way {
         const char* name;
-        float panelY;  // 0: the kitchen's mixing tool
+        float panelY;
         const char* leadsTo;
     };
     const Way ways[] = {{"restart", kRestart, "Phase5_Salmon_Tikki_View"},
-                        {"home", kHome, "Level_Screen"},
-                        {"the kitchen's tool", 0, "Phase5_Salmon_Tikki_View3"}};
+                        {"home", kHome, "Level_Screen"}};
     for (const Scene& scene : scenes) {
         for (const Way& way : ways) {
-            if (way.panelY == 0 && scene.selection != 3)
-                continue;  // the stove embeds no kitchen
             SCOPED_TRACE(std::string(scene.name) + " left by " + way.name);
             fresh();
             tikki_panel_selection = scene.selection;
@@ -56,10 +53,7 @@ TEST_F(LoopsTest, LeavingAScenePlayingLoopsStopsThem) {
             tap(scene.startX, scene.startY);
             seconds(1.0f);
             ASSERT_EQ(loops(), scene.loops);
-            if (way.panelY > 0)
-                panelButton(way.panelY);
-            else
-                tap(600, 707);
+            panelButton(way.panelY);
             frames(1);
             EXPECT_EQ(runningName(), way.leadsTo);
             EXPECT_EQ(loops(), 0);

@@ -95,14 +95,22 @@ TEST_F(MixingTest, OnionPiecesArriveByTheirTable) {
 }
 
 TEST_F(MixingTest, ThePlateKeepsAnsweringLater) {
-    // Let go away from the bowl, the plate stays; since it is still held, the next drag
-    // moves it by as much as the finger moves, from wherever the drag starts.
-    const kk::Vec2 start = view->plate->boundingBox().origin;
-    drag(609, 249, 800, 300);
-    EXPECT_TRUE(near(view->plate->boundingBox().origin, start + pt(191, 51)));
+    // Taken, the plate lies where it was until the finger moves; then it is held by the
+    // middle of its right edge, at the finger. Let go away from the bowl, it stays; since
+    // it is still held, the next drag, wherever it starts, pulls it to the finger again.
+    const kk::Rect before = view->plate->boundingBox();
+    down(609, 249);
+    EXPECT_TRUE(near(view->plate->boundingBox().origin, before.origin));
+    for (const kk::Vec2& p : {kk::Vec2{700, 280}, kk::Vec2{800, 300}}) {
+        move(p.x, p.y);
+        const kk::Rect box = view->plate->boundingBox();
+        EXPECT_TRUE(near({box.maxX(), box.midY()}, pt(p.x, p.y)));
+    }
+    up(800, 300);
     EXPECT_TRUE(view->plate_held);
     drag(100, 100, 150, 120);
-    EXPECT_TRUE(near(view->plate->boundingBox().origin, start + pt(191 + 50, 51 + 20)));
+    const kk::Rect box = view->plate->boundingBox();
+    EXPECT_TRUE(near({box.maxX(), box.midY()}, pt(150, 120)));
     EXPECT_FALSE(view->plate_emptied);
     tap(972, 606);  // the next button is not shown yet
     frames(1);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The jelly's one scene by name.
+void registerJelly();
