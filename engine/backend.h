@@ -33,7 +33,7 @@ struct InputEvent {
         TouchMoved,
         TouchEnded,
         TouchCancelled,
-        Back,  // the device's back key (Escape)
+        Back,    // the device's back key (Escape)
         Select,  // a switch's press (Space, Enter, a mouse button other than the first)
         Background,
         Foreground,
