@@ -88,7 +88,7 @@ void SceneLayer::initCommon() {
         onTouchCancelled(t);
     };
     setTouchListener(std::move(listener));
-    scheduleOnce([this](float elapsed) { watchTheHand(elapsed); }, kHandWatchEvery, "hand watch");
+    scheduleWatch([this](float elapsed) { watchTheHand(elapsed); }, kHandWatchEvery, "hand watch");
 }
 
 void SceneLayer::fingerUp() {
@@ -105,7 +105,7 @@ void SceneLayer::hintAgain() {
 // it to the step, which knows what comes next. Touches that change nothing do not hold
 // the hand back: a child who taps about is the one who most needs it.
 void SceneLayer::watchTheHand(float elapsed) {
-    scheduleOnce([this](float e) { watchTheHand(e); }, kHandWatchEvery, "hand watch");
+    scheduleWatch([this](float e) { watchTheHand(e); }, kHandWatchEvery, "hand watch");
     const kk::Node* top = parent();
     if (!top || top->parent() || !dynamic_cast<const kk::Scene*>(top))
         return;

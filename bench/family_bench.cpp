@@ -127,19 +127,19 @@ public:
     explicit Probe(std::unique_ptr<kk::Backend> inner) : m_inner(std::move(inner)) {}
     kk::Size screenSize() const override { return m_inner->screenSize(); }
     kk::Audio& audio() override { return m_inner->audio(); }
-    bool pumpEvents(kk::Director& d) override {
-        const bool open = m_inner->pumpEvents(d);
+    bool takeInput(std::vector<kk::InputEvent>& events) override {
+        const bool open = m_inner->takeInput(events);
         const auto now = Clock::now();
         longestGapMs = std::max(
             longestGapMs, std::chrono::duration<double, std::milli>(now - frameStart).count());
         frameStart = now;
         return open;
     }
-    void present(const Items& items) override {
+    void present(const Items& items, const kk::FrameScene& scene) override {
         if (recording)
             recorded.push_back(items);
         const auto t = Clock::now();
-        m_inner->present(items);
+        m_inner->present(items, scene);
         bench::finishDrawing();  // as the bare program does
         if (onPresent)
             onPresent();
@@ -147,10 +147,14 @@ public:
         ++presents;
         frameDone();
     }
-    void waitForNextFrame(double interval) override { m_inner->waitForNextFrame(interval); }
-    void restUntilNextFrame(double interval) override {
+    double clock() const override { return m_inner->clock(); }
+    void waitUntil(double due, bool still) override {
+        if (!still) {
+            m_inner->waitUntil(due, still);
+            return;
+        }
         frameDone();
-        m_inner->restUntilNextFrame(interval);
+        m_inner->waitUntil(due, still);
         // A window may draw while it rests (a frame that waited for its pictures): that
         // drawing is waited for here, in the time between frames, not in the next frame.
         bench::finishDrawing();
@@ -338,7 +342,7 @@ void drawBench(bool software) {
                 director().frame();
                 items.clear();
                 director().collectDrawItems(items);
-                win.present(items);
+                win.present(items, {d.busiest.scene, director().scenesEntered(), win.screenSize()});
                 bench::finishDrawing();
             }
             const std::uint64_t a0 = bench::allocations();
@@ -347,7 +351,7 @@ void drawBench(bool software) {
                 director().frame();
                 items.clear();
                 director().collectDrawItems(items);
-                win.present(items);
+                win.present(items, {d.busiest.scene, director().scenesEntered(), win.screenSize()});
                 bench::finishDrawing();
             }
             engineMs = msSince(t0) / kTimedFrames;

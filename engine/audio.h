@@ -16,6 +16,8 @@ public:
                            float gain) = 0;
     virtual void stopEffect(int id) = 0;
     virtual void stopAllEffects() = 0;
+    // A one-shot effect is still sounding (a looping one never ends by itself).
+    virtual bool effectSounding() { return false; }
 };
 
 // Plays nothing; says once per file when a sound file is missing or broken.

@@ -27,7 +27,10 @@ void Director::reset() {
     m_stats = true;
     m_animating = true;
     m_ended = false;
+    m_resting = false;
+    m_lastInput = 0;
     onSceneEntered = nullptr;
+    onRest = nullptr;
     onFrameEnd = nullptr;
     onEnterBackground = nullptr;
     onEnterForeground = nullptr;
@@ -79,6 +82,7 @@ void Director::replaceSceneWithFade(float duration, const Ref<Scene>& scene) {
 }
 
 void Director::enter(const Ref<Scene>& scene) {
+    ++m_entered;
     if (onSceneEntered)
         onSceneEntered(*scene);
 }
@@ -166,11 +170,53 @@ void Director::stepScene(Scene& scene, float dt) {
     }
 }
 
+void Director::noteInput() {
+    m_lastInput = m_time;
+    wake();
+}
+
+void Director::wake() {
+    if (!m_resting)
+        return;
+    m_resting = false;
+    if (onRest)
+        onRest(false);
+}
+
+bool Director::mayRest() const {
+    if (m_resting || !m_running || isChangingScene() || m_time - m_lastInput < kRestAfter)
+        return false;
+    std::vector<Node*> nodes, stack;
+    nodesOf(*m_running, nodes, stack);
+    for (Node* n : nodes)
+        if (n->hasFiniteWork())
+            return false;
+    return true;
+}
+
+void Director::rest() {
+    if (m_resting)
+        return;
+    m_resting = true;
+    if (onRest)
+        onRest(true);
+}
+
 void Director::frame() {
     // Lines other threads logged reach the log here, between frames.
     flushLogQueue();
     if (!m_animating || m_ended)
         return;
+    if (m_pending)
+        wake();  // a scene asked for (a replay's goto) changes the screen
+    if (m_resting) {
+        // Time goes on (a replay's wait means seconds); nothing on the screen moves.
+        m_time += m_interval;
+        ++m_frames;
+        if (onFrameEnd)
+            onFrameEnd();
+        return;
+    }
     if (m_filter)
         m_filter->frame();
     installPending();
@@ -246,26 +292,31 @@ std::vector<Ref<Node>> Director::listenersInTouchOrder() const {
 }
 
 void Director::touchBegan(int id, Vec2 p) {
+    noteInput();
     if (!m_filter || !m_filter->touch(InputFilter::Phase::Began, id, p))
         dispatchTouchBegan(id, p);
 }
 
 void Director::touchMoved(int id, Vec2 p) {
+    noteInput();
     if (!m_filter || !m_filter->touch(InputFilter::Phase::Moved, id, p))
         dispatchTouchMoved(id, p);
 }
 
 void Director::touchEnded(int id, Vec2 p) {
+    noteInput();
     if (!m_filter || !m_filter->touch(InputFilter::Phase::Ended, id, p))
         dispatchTouchEnded(id, p);
 }
 
 void Director::touchCancelled(int id) {
+    noteInput();
     if (!m_filter || !m_filter->touch(InputFilter::Phase::Cancelled, id, {}))
         dispatchTouchCancelled(id);
 }
 
 void Director::keyPressed(int code) {
+    noteInput();
     if (m_filter && !m_ended)
         m_filter->keyPressed(code);
 }
@@ -359,6 +410,7 @@ void Director::dispatchTouchCancelled(int id) {
 }
 
 void Director::keyReleased(int code) {
+    noteInput();
     if (m_ended || !m_running || isChangingScene())
         return;
     for (auto& n : nodesOf(*m_running)) {

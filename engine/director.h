@@ -9,6 +9,11 @@
 // scene. When the scene is replaced, the rest of a touch in progress reaches nobody.
 // While a fade runs no touch reaches either scene (actions keep running on both).
 //
+// Rest: a screen left alone (no input for kRestAfter seconds of game time) with nothing
+// finite under way (a scene change, an action that ends, a one-shot call that is not a
+// watch) may be put to rest by the frame loop: its frames then only count time, so the
+// repeating animations hold where they are, until the next input wakes it.
+//
 // Leaving: a scene that was entered is left when it stops being the running one (a
 // direct replacement, the end of a fade away from it, or reset); every node of it then
 // gets onExit, before the scene is released. A scene that was never entered is not left.
@@ -84,6 +89,14 @@ public:
 
     // One frame of `animationInterval` seconds (nothing while stopped).
     void frame();
+    // Someone is there: a touch, a key, the mouse moved. Wakes a resting screen.
+    void noteInput();
+    static constexpr double kRestAfter = 30;
+    bool mayRest() const;
+    void rest();
+    bool resting() const { return m_resting; }
+    // Each scene entered gets the next number.
+    unsigned long scenesEntered() const { return m_entered; }
     double time() const { return m_time; }
     unsigned long frames() const { return m_frames; }
     void collectDrawItems(std::vector<DrawItem>& out) const;
@@ -110,6 +123,8 @@ public:
     // Observers, for traces and tests.
     std::function<void(Scene&)> onSceneEntered;
     std::function<void()> onFrameEnd;
+    // True when a rest begins, false when it ends.
+    std::function<void(bool resting)> onRest;
 
 private:
     struct Fade {
@@ -124,6 +139,7 @@ private:
         std::vector<std::weak_ptr<Node>> claimed;
     };
 
+    void wake();
     void installPending();
     void enter(const Ref<Scene>& scene);
     static void leave(Scene& scene);
@@ -156,6 +172,9 @@ private:
     bool m_stats = true;
     bool m_animating = true;
     bool m_ended = false;
+    bool m_resting = false;
+    double m_lastInput = 0;
+    unsigned long m_entered = 0;
 };
 
 }  // namespace kk

@@ -172,16 +172,31 @@ void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::s
     scheduleOnceKeyed(key, delay, std::move(fn));
 }
 
-void Node::scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn) {
+void Node::scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn,
+                             bool watch) {
     for (auto& c : m_calls) {
         if (c.key == key) {
             c.delay = delay;
             c.elapsed = 0;
             c.fn = std::move(fn);
+            c.watch = watch;
             return;
         }
     }
-    m_calls.push_back({key, delay, 0, std::move(fn)});
+    m_calls.push_back({key, delay, 0, std::move(fn), false, watch});
+}
+
+void Node::scheduleWatch(std::function<void(float)> fn, float delay, const std::string& key) {
+    scheduleOnceKeyed(key, delay, std::move(fn), true);
+}
+
+bool Node::hasFiniteWork() const {
+    constexpr float kEndless = 3600;
+    for (const auto& a : m_actions)
+        if (!a->isDone() && a->duration() < kEndless)
+            return true;
+    return std::any_of(m_calls.begin(), m_calls.end(),
+                       [](const PendingCall& c) { return !c.watch; });
 }
 
 bool Node::isScheduled(const std::string& key) const {

@@ -141,6 +141,12 @@ public:
         scheduleOnceKeyed(key, delay, [self, method](float dt) { (self->*method)(dt); });
     }
     void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
+    // As scheduleOnce, for a call that only keeps watch over the screen and schedules
+    // itself again: it does not keep a screen left alone from resting.
+    void scheduleWatch(std::function<void(float)> fn, float delay, const std::string& key);
+    // Something under way here that ends by itself: an action that ends within the hour (a
+    // pulse repeated a hundred thousand times does not), or a pending call that is no watch.
+    bool hasFiniteWork() const;
     bool isScheduled(const std::string& key) const;
     size_t numberOfPendingCalls() const { return m_calls.size(); }
 
@@ -174,7 +180,8 @@ public:
     virtual void onExit() {}
 
 private:
-    void scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn);
+    void scheduleOnceKeyed(const std::string& key, float delay, std::function<void(float)> fn,
+                           bool watch = false);
 
     struct PendingCall {
         std::string key;
@@ -182,6 +189,7 @@ private:
         double elapsed;
         std::function<void(float)> fn;
         bool due = false;  // set while the frame's due calls are being made
+        bool watch = false;
     };
     void drawOrderChanged() {
         m_sorted.clear();  // holds no child that is gone

@@ -64,6 +64,15 @@ void OpeningAudio::handOver() {
     }
 }
 
+bool OpeningAudio::effectSounding() {
+    if (poll())
+        return live().effectSounding();
+    for (const Request& r : m_waiting)
+        if (r.kind == Request::Kind::Effect && !r.loop)
+            return true;
+    return false;
+}
+
 Audio& OpeningAudio::live() {
     return m_device ? static_cast<Audio&>(*m_device) : m_silent;
 }

@@ -31,6 +31,7 @@ public:
     int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
+    bool effectSounding() override;
 
     // Waits for the opening to end and closes the device; silent from then on.
     void close();

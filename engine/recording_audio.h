@@ -29,6 +29,7 @@ public:
     int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
+    bool effectSounding() override { return inner().effectSounding(); }
 
     // Every call, for tests. A long run (the monkey, a day of play) keeps none: the
     // observer sees each call as it happens, so memory stays flat.

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kidskitchen: the game could not start on this page\n");
         return 1;
     }
-    kk::web::runPageLoop([] {
+    kk::web::runPageLoop(g_run->loop(), [] {
         g_run->frame();
         if (!g_run->ended())
             return true;

@@ -116,6 +116,10 @@ bool GameRun::launch() {
             m_trace->setTime(director().time());
             m_trace->event("scene", "\"name\":" + Trace::quote(s.layerClassName()));
         };
+        director().onRest = [this](bool resting) {
+            m_trace->setTime(director().time());
+            m_trace->event(resting ? "rest" : "wake");
+        };
     }
     m_app = std::make_unique<AppDelegate>();
     director().onEnterBackground = [this] { m_app->applicationDidEnterBackground(); };
@@ -125,6 +129,7 @@ bool GameRun::launch() {
     // sound recorder passes everything on to the backend's sound.
     const bool ok = m_app->applicationDidFinishLaunching();
     m_backend = director().backend();
+    m_loop = m_backend ? std::make_unique<kk::FrameLoop>(director(), *m_backend) : nullptr;
     if (m_trace && m_backend) {
         m_traceHands = std::make_unique<HandWatch>(m_backend->screenSize());
         m_traceHands->recordChanges(true);
@@ -174,25 +179,9 @@ void GameRun::frame() {
         noteExit(stopReason());
     }
     if (m_backend->isRealTime()) {
-        if (director().isAnimating()) {
-            m_items.clear();
-            director().collectDrawItems(m_items);
-            // A frame that shows what the screen already shows is not drawn again, so a
-            // still screen costs next to nothing (a laptop on battery, a paused child).
-            if (m_presented && m_items == m_lastItems) {
-                m_backend->restUntilNextFrame(director().animationInterval());
-            } else {
-                m_backend->present(m_items);
-                m_lastItems.swap(m_items);
-                m_presented = true;
-                m_backend->waitForNextFrame(director().animationInterval());
-            }
-        } else {
-            // In the background nothing is drawn: wait for the window to come back.
-            m_backend->waitForEvents(0.5);
-        }
+        m_loop->pace();
         // Closing the window ends the run, a replay or the monkey shown in it too.
-        if (!m_backend->pumpEvents(director())) {
+        if (!m_loop->takeInput()) {
             director().end();
             if (m_stop == Stop::None)
                 m_stop = Stop::WindowClosed;

@@ -8,6 +8,7 @@
 
 #include "app/app_delegate.h"
 #include "engine/backend.h"
+#include "engine/frame_loop.h"
 #include "engine/recording_audio.h"
 #include "tools/hand_watch.h"
 #include "tools/replay.h"
@@ -22,8 +23,11 @@ public:
 
     // Every game-wide variable at its initial value, the application launched.
     bool launch();
-    // One frame: the game's frame, the trace's variable check, drawing and pacing.
+    // One step of game time: the game's frame and the trace's variable check; in a window
+    // or on a page, then the drawing, the pacing by the clock and the input (see FrameLoop).
     void frame();
+    // The loop that paces a window or a page; made at launch.
+    kk::FrameLoop& loop() { return *m_loop; }
     bool ended() const;
 
     // Exit status: 0 success, 1 an expectation failed or a shot could not be written.
@@ -92,9 +96,7 @@ private:
     enum class Stop { None, WindowClosed, TraceFailed } m_stop = Stop::None;
     // The script itself has put the game in the background.
     bool m_scriptBackground = false;
-    // The last frame shown in a window, and the buffer the next one is collected into.
-    std::vector<kk::DrawItem> m_items, m_lastItems;
-    bool m_presented = false;
+    std::unique_ptr<kk::FrameLoop> m_loop;
     // The pointing hands as the trace tells them.
     std::unique_ptr<HandWatch> m_traceHands;
 };

@@ -16,9 +16,8 @@ public:
         : m_screen(screen), m_room(room), m_renderer(std::move(renderer)) {}
     Size screenSize() const override { return m_screen; }
     Audio& audio() override { return m_audio; }
-    bool pumpEvents(Director&) override { return true; }
-    void present(const std::vector<DrawItem>&) override {}
-    void waitForNextFrame(double) override {}
+    bool takeInput(std::vector<InputEvent>&) override { return true; }
+    void present(const std::vector<DrawItem>&, const FrameScene&) override {}
     bool writePng(const std::vector<DrawItem>& items, const std::string& path) override;
     bool isRealTime() const override { return false; }
 

@@ -41,7 +41,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
     return std::unique_ptr<MixerAudio>(new MixerAudio());
 }
 
-MixerAudio::MixerAudio() : m_channelIds(kChannels, 0) {}
+MixerAudio::MixerAudio() : m_channelIds(kChannels, 0), m_channelLoops(kChannels, false) {}
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
@@ -119,7 +119,15 @@ int MixerAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, 
         return 0;
     const int id = m_nextId++;
     m_channelIds[ch] = id;
+    m_channelLoops[ch] = loop;
     return id;
+}
+
+bool MixerAudio::effectSounding() {
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (m_channelIds[ch] != 0 && !m_channelLoops[ch] && Mix_Playing(ch))
+            return true;
+    return false;
 }
 
 void MixerAudio::stopEffect(int id) {

@@ -28,6 +28,7 @@ public:
     int playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(int id) override;
     void stopAllEffects() override;
+    bool effectSounding() override;
     // While the game is in the background: music and effects hold where they are.
     void pauseAll();
     void resumeAll();
@@ -42,6 +43,7 @@ private:
     std::map<std::string, Mix_Chunk*> m_chunks;
     // The effect id each channel was last given.
     std::vector<int> m_channelIds;
+    std::vector<bool> m_channelLoops;
     int m_nextId = 1;
 };
 

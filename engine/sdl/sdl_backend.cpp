@@ -6,12 +6,12 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
-#include "engine/director.h"
 #include "engine/log.h"
 #include "engine/opening_audio.h"
 #include "engine/picture_density.h"
@@ -112,9 +112,11 @@ public:
 
     Audio& audio() override { return m_sound; }
 
-    bool pumpEvents(Director& director) override;
+    bool takeInput(std::vector<InputEvent>& events) override;
 
-    void present(const std::vector<DrawItem>& items) override {
+    void present(const std::vector<DrawItem>& items, const FrameScene& scene) override {
+        if (scene.number != m_frameScene.number)
+            m_frameScene = scene;
         holdPictures();
         m_latest = items;
         showLatest(m_frameBegan);
@@ -124,7 +126,7 @@ public:
     // display, resized or made full screen reads another set, the running screen too (the
     // set before draws until the new set's pictures of the frame are all made).
     void holdPictures() {
-        const Scene* scene = Director::instance().runningScene();
+        const unsigned long scene = m_frameScene.number;
         if (scene == m_scene && !m_densityMayChange)
             return;
         m_densityMayChange = false;
@@ -134,7 +136,7 @@ public:
                 "made",
                 m_draw->keepUntilRenewed());
         if (renew || scene != m_scene)
-            holdPicturesFor(scene ? scene->layerClassName() : "");
+            holdPicturesFor(m_frameScene.name);
         m_scene = scene;
     }
 
@@ -226,9 +228,12 @@ public:
             h.released, megabytes(h.releasedBytes));
     }
 
-    void waitForNextFrame(double interval) override;
+    double clock() const override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    void waitUntil(double due, bool still) override;
     void warmUpBefore(Uint64 deadline);
-    void restUntilNextFrame(double interval) override;
     void waitForEvents(double seconds) override {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
     }
@@ -272,10 +277,13 @@ private:
             m_pointerShown = false;
         }
     }
-    void handleKeyDown(const SDL_KeyboardEvent& e, Director& director);
-    void handleMouseButton(const SDL_MouseButtonEvent& e, Director& director);
-    void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director);
-    void handleWindow(const SDL_WindowEvent& e, Director& director);
+    void handleKeyDown(const SDL_KeyboardEvent& e);
+    void handleMouseButton(const SDL_MouseButtonEvent& e);
+    void handleFinger(const SDL_TouchFingerEvent& f, Uint32 type);
+    void handleWindow(const SDL_WindowEvent& e);
+    void touch(InputEvent::Kind kind, int id, Vec2 at) { m_input->push_back({kind, id, at}); }
+    void nudge() { m_input->push_back({InputEvent::Kind::Nudge, 0, {}}); }
+    void select() { m_input->push_back({InputEvent::Kind::Select, 0, {}}); }
     // The frame shown, once more: a resting game presents nothing new by itself.
     void repaint() { drawFrame(m_shown); }
     // A window event from before the frame last drawn asks for nothing that frame did not
@@ -285,8 +293,8 @@ private:
         if (SDL_TICKS_PASSED(eventTime, m_drawnAt))  // the same millisecond may be after it
             repaint();
     }
-    void goToBackground(Director& director);
-    void comeToForeground(Director& director);
+    void goToBackground();
+    void comeToForeground();
     // The window manager's frame is known only once the window is shown, a few events
     // later: then the window is fitted once, so that the whole of it lies on the screen.
     void fitFrame() {
@@ -305,7 +313,8 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     PicturePlan m_plan;
-    const Scene* m_scene = nullptr;   // the running scene when pictures were last held
+    unsigned long m_scene = 0;        // the scene's number when pictures were last held
+    FrameScene m_frameScene;          // the scene of the last frame presented
     bool m_densityMayChange = false;  // the window's pixels changed since the last frame
     std::unique_ptr<PicturePreloader> m_preloader;
     std::unique_ptr<Renderer> m_draw;
@@ -314,7 +323,7 @@ private:
     bool m_mouseDown = false;
     std::map<SDL_FingerID, int> m_fingers;
     bool m_stoppedByWindow = false;
-    Uint64 m_nextFrame = 0;
+    std::vector<InputEvent>* m_input = nullptr;  // where the events taken go
     Uint64 m_lastMotion = SDL_GetTicks64();
     bool m_pointerShown = true;
     // The frame on the screen, drawn again when the window system has lost it or the
@@ -328,34 +337,40 @@ private:
     Viewport m_touchFit = Viewport::fit(m_points, windowSize());
 };
 
-bool WindowBackend::pumpEvents(Director& director) {
+bool WindowBackend::takeInput(std::vector<InputEvent>& events) {
+    m_input = &events;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    bool open = true;
+    while (open && SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-            case SDL_APP_TERMINATING: return false;
+            case SDL_APP_TERMINATING: open = false; break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: handleMouseButton(e.button, director); break;
+            case SDL_MOUSEBUTTONUP: handleMouseButton(e.button); break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointerMoved();
                 // A finger already arrives as a touch of its own.
-                if (m_mouseDown && e.motion.which != SDL_TOUCH_MOUSEID)
-                    director.touchMoved(kMouseTouch, fromWindow(e.motion.x, e.motion.y));
+                if (e.motion.which == SDL_TOUCH_MOUSEID)
+                    break;
+                pointerMoved();
+                if (m_mouseDown)
+                    touch(InputEvent::Kind::TouchMoved, kMouseTouch,
+                          fromWindow(e.motion.x, e.motion.y));
+                else
+                    nudge();
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: handleFinger(e.tfinger, e.type, director); break;
-            case SDL_KEYDOWN: handleKeyDown(e.key, director); break;
+            case SDL_FINGERUP: handleFinger(e.tfinger, e.type); break;
+            case SDL_KEYDOWN: handleKeyDown(e.key); break;
             case SDL_KEYUP:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                    director.keyReleased(kKeyBack);
+                    events.push_back({InputEvent::Kind::Back, 0, {}});
                 break;
-            case SDL_WINDOWEVENT: handleWindow(e.window, director); break;
-            case SDL_APP_DIDENTERBACKGROUND: goToBackground(director); break;
+            case SDL_WINDOWEVENT: handleWindow(e.window); break;
+            case SDL_APP_DIDENTERBACKGROUND: goToBackground(); break;
             case SDL_APP_DIDENTERFOREGROUND:
-                comeToForeground(director);
+                comeToForeground();
                 repaint();
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -366,6 +381,9 @@ bool WindowBackend::pumpEvents(Director& director) {
             default: break;
         }
     }
+    m_input = nullptr;
+    if (!open)
+        return false;
     restPointer();
     fitFrame();
     m_sound.poll();
@@ -373,37 +391,41 @@ bool WindowBackend::pumpEvents(Director& director) {
     return true;
 }
 
-void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& e, Director& director) {
-    if (e.repeat)
+void WindowBackend::handleKeyDown(const SDL_KeyboardEvent& e) {
+    if (e.repeat) {
+        nudge();
         return;
+    }
     const SDL_Scancode code = e.keysym.scancode;
     const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (code == SDL_SCANCODE_F11 || (enter && (e.keysym.mod & KMOD_ALT)))
         toggleFullscreen();
     else if (enter || code == SDL_SCANCODE_SPACE)
-        director.keyPressed(kKeySelect);  // a switch sends one of these
+        select();  // a switch sends one of these
+    else
+        nudge();
 }
 
-void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e, Director& director) {
+void WindowBackend::handleMouseButton(const SDL_MouseButtonEvent& e) {
     if (e.which == SDL_TOUCH_MOUSEID)
         return;
     // The other buttons are presses, as a switch's (a switch box may send any of them).
     if (e.button != SDL_BUTTON_LEFT) {
         if (e.type == SDL_MOUSEBUTTONDOWN)
-            director.keyPressed(kKeySelect);
+            select();
         return;
     }
     const Vec2 p = fromWindow(e.x, e.y);
     if (e.type == SDL_MOUSEBUTTONDOWN && !m_mouseDown) {
         m_mouseDown = true;
-        director.touchBegan(kMouseTouch, p);
+        touch(InputEvent::Kind::TouchBegan, kMouseTouch, p);
     } else if (e.type == SDL_MOUSEBUTTONUP && m_mouseDown) {
         m_mouseDown = false;
-        director.touchEnded(kMouseTouch, p);
+        touch(InputEvent::Kind::TouchEnded, kMouseTouch, p);
     }
 }
 
-void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Director& director) {
+void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
     // Touches SDL makes up from the mouse would repeat touch 0.
     if (f.touchId == SDL_MOUSE_TOUCHID)
         return;
@@ -421,7 +443,7 @@ void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Dir
         int id = kFirstFingerTouch;
         while (taken(id)) ++id;
         m_fingers[f.fingerId] = id;
-        director.touchBegan(id, p);
+        touch(InputEvent::Kind::TouchBegan, id, p);
         return;
     }
     auto found = m_fingers.find(f.fingerId);
@@ -429,21 +451,21 @@ void WindowBackend::handleFinger(const SDL_TouchFingerEvent& f, Uint32 type, Dir
         return;
     const int id = found->second;
     if (type == SDL_FINGERMOTION) {
-        director.touchMoved(id, p);
+        touch(InputEvent::Kind::TouchMoved, id, p);
     } else {
         m_fingers.erase(found);
-        director.touchEnded(id, p);
+        touch(InputEvent::Kind::TouchEnded, id, p);
     }
 }
 
-void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
+void WindowBackend::handleWindow(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: goToBackground(director); break;
+        case SDL_WINDOWEVENT_HIDDEN: goToBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-            comeToForeground(director);
+            comeToForeground();
             repaintAfter(e.timestamp);
             break;
         // A resting game draws nothing new by itself: the frame is fitted again at once,
@@ -459,23 +481,23 @@ void WindowBackend::handleWindow(const SDL_WindowEvent& e, Director& director) {
     }
 }
 
-void WindowBackend::goToBackground(Director& director) {
+void WindowBackend::goToBackground() {
     if (m_stoppedByWindow)
         return;
     m_stoppedByWindow = true;
-    director.enterBackground();
+    m_input->push_back({InputEvent::Kind::Background, 0, {}});
     // The game leaves its sound alone in the background; the desktop holds it meanwhile.
     m_sound.setPaused(true);
 }
 
-void WindowBackend::comeToForeground(Director& director) {
+void WindowBackend::comeToForeground() {
     // Only a stop of ours is undone: the window being shown says nothing about a
     // director stopped for another reason.
     if (!m_stoppedByWindow)
         return;
     m_stoppedByWindow = false;
     m_sound.setPaused(false);
-    director.enterForeground();
+    m_input->push_back({InputEvent::Kind::Foreground, 0, {}});
 }
 
 void WindowBackend::warmUpBefore(Uint64 deadline) {
@@ -487,20 +509,31 @@ void WindowBackend::warmUpBefore(Uint64 deadline) {
         m_draw->warmUp(std::min(deadline - margin, now + ticks(kTextureWorkMs / 1000.0)));
 }
 
-void WindowBackend::waitForNextFrame(double interval) {
+void WindowBackend::waitUntil(double due, bool still) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
+    const auto dueAt = static_cast<Uint64>(due * static_cast<double>(frequency));
+    // A frame held for its pictures is due all the same, though the game draws nothing new.
+    if (still && m_framesHeld > 0)
+        showLatest(SDL_GetPerformanceCounter());
+    if (still)
+        renewStillFrame(SDL_GetPerformanceCounter() + ticks(kTextureWorkMs / 1000.0));
+    // A game late on the clock still gives the pictures decoded ahead a little time.
+    warmUpBefore(std::max(
+        dueAt, SDL_GetPerformanceCounter() + ticks((kLittleWorkMs + kWarmUpMarginMs) / 1000.0)));
     Uint64 now = SDL_GetPerformanceCounter();
-    // Frames are due on a fixed schedule; after a long stall (a drag of the window, a
-    // stop) the schedule starts again from now rather than racing to catch up.
-    if (m_nextFrame == 0 || now > m_nextFrame + step)
-        m_nextFrame = now;
-    m_nextFrame += step;
-    warmUpBefore(m_nextFrame);
-    now = SDL_GetPerformanceCounter();
-    while (now < m_nextFrame) {
-        const Uint64 left = m_nextFrame - now;
-        const Uint64 leftMs = left * 1000 / frequency;
+    if (still) {
+        // Nothing new is due on the screen: a plain sleep, which input ends early.
+        if (now < dueAt) {
+            const Uint64 leftMs = (dueAt - now) * 1000 / frequency;
+            if (leftMs > 0 && m_invisible)
+                SDL_Delay(static_cast<Uint32>(leftMs));
+            else if (leftMs > 0)
+                SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
+        }
+        return;
+    }
+    while (now < dueAt) {
+        const Uint64 leftMs = (dueAt - now) * 1000 / frequency;
         // Sleep for all but the last millisecond, whose end a sleep would overshoot.
         if (leftMs > 1)
             SDL_Delay(static_cast<Uint32>(leftMs - 1));
@@ -542,30 +575,6 @@ bool WindowBackend::writePng(const std::vector<DrawItem>& items, const std::stri
         SDL_FreeSurface(shot);
     SDL_DestroyTexture(target);
     return ok;
-}
-
-void WindowBackend::restUntilNextFrame(double interval) {
-    // As waitForNextFrame, but without spinning through the last millisecond: nothing new
-    // is due on screen, and input ends the rest early.
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const auto step = static_cast<Uint64>(interval > 0 ? interval * frequency : 0);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (m_nextFrame == 0 || now > m_nextFrame + step)
-        m_nextFrame = now;
-    m_nextFrame += step;
-    // A frame held for its pictures is due all the same, though the game draws nothing new.
-    if (m_framesHeld > 0)
-        showLatest(SDL_GetPerformanceCounter());
-    renewStillFrame(SDL_GetPerformanceCounter() + ticks(kTextureWorkMs / 1000.0));
-    warmUpBefore(m_nextFrame);
-    now = SDL_GetPerformanceCounter();
-    if (now < m_nextFrame) {
-        const Uint64 leftMs = (m_nextFrame - now) * 1000 / frequency;
-        if (leftMs > 0 && m_invisible)
-            SDL_Delay(static_cast<Uint32>(leftMs));
-        else if (leftMs > 0)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs));
-    }
 }
 
 }  // namespace

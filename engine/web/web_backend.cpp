@@ -10,7 +10,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/director.h"
 #include "engine/picture_density.h"
 #include "engine/resources.h"
 #include "engine/touch.h"
@@ -75,10 +74,9 @@ public:
 
     Size screenSize() const override { return m_points; }
     Audio& audio() override { return m_audio; }
-    bool pumpEvents(Director& director) override;
-    void present(const std::vector<DrawItem>& items) override;
-    // The page's animation frames pace the game (see runPageLoop).
-    void waitForNextFrame(double) override {}
+    bool takeInput(std::vector<InputEvent>& events) override;
+    void present(const std::vector<DrawItem>& items, const FrameScene& scene) override;
+    double clock() const override { return emscripten_get_now() / 1000; }
     bool writePng(const std::vector<DrawItem>&, const std::string&) override { return false; }
     bool isRealTime() const override { return true; }
 
@@ -95,7 +93,7 @@ private:
         int key;
         float x, y;
     };
-    void deliver(const Event& e, Director& director);
+    void deliver(const Event& e, std::vector<InputEvent>& events);
 
     Size m_points;
     Size m_shown;  // the size of the scene the last frame presented shows
@@ -103,17 +101,22 @@ private:
     std::optional<int> m_driver;  // the page's key of the finger (or mouse) that drives
     std::optional<Event> m_held;
     PagePictures m_pictures;
-    const Scene* m_chosenFor = nullptr;  // the running scene when the set was last chosen
-    bool m_setTold = false;              // the page knows which set to fetch
-    const Scene* m_scene = nullptr;      // the running scene when pictures were last held
-    std::vector<DrawItem> m_items;       // the last frame presented
-    std::vector<float> m_floats;         // the same, as the page draws it
+    unsigned long m_chosenFor = 0;  // the scene's number when the set was last chosen
+    bool m_setTold = false;         // the page knows which set to fetch
+    unsigned long m_scene = 0;      // the scene's number when pictures were last held
+    FrameScene m_presented;         // the scene of the last frame presented
+    // The page hidden or shown while its frames stood still, for the next frame.
+    std::vector<InputEvent> m_waiting;
+    std::vector<DrawItem> m_items;  // the last frame presented
+    std::vector<float> m_floats;    // the same, as the page draws it
     bool m_hasNew = false;
     bool m_drawnOnce = false;
     bool m_stoppedByPage = false;
 };
 
-bool PageBackend::pumpEvents(Director& director) {
+bool PageBackend::takeInput(std::vector<InputEvent>& events) {
+    events.insert(events.end(), m_waiting.begin(), m_waiting.end());
+    m_waiting.clear();
     // A finger's press and lift never reach the game in the same frame (the headless runs
     // and a device's own event timing both put a frame between them), so a quick tap is
     // held over to the next frame at the second event of the same pointer.
@@ -138,21 +141,21 @@ bool PageBackend::pumpEvents(Director& director) {
         }
         if (pointer)
             seen.insert(e.key);
-        deliver(e, director);
+        deliver(e, events);
     }
     return true;  // a page is never closed from inside
 }
 
-void PageBackend::deliver(const Event& e, Director& director) {
+void PageBackend::deliver(const Event& e, std::vector<InputEvent>& events) {
+    using K = InputEvent::Kind;
     if (e.kind == kSelect) {
-        director.keyPressed(kKeySelect);
+        events.push_back({K::Select, 0, {}});
         return;
     }
     float page[4];
     kk_js_page_size(page);
-    // Touches reach the running scene only, in the points it was laid out in.
-    const Scene* running = director.runningScene();
-    const Size game = running ? running->contentSize() : m_points;
+    // Touches reach the scene shown, in the points it was laid out in.
+    const Size game = m_shown;
     const Vec2 p = Viewport::fit(game, Size(page[0], page[1])).toGame(e.x, e.y, game);
     // One finger drives the game, as the desktop's mouse does: the first one down while
     // none drives. Another finger put down meanwhile never reaches the game, so a hand
@@ -161,20 +164,17 @@ void PageBackend::deliver(const Event& e, Director& director) {
         if (m_driver)
             return;
         m_driver = e.key;
-        director.touchBegan(0, p);
+        events.push_back({K::TouchBegan, 0, p});
         return;
     }
     if (m_driver != e.key)
         return;
     if (e.kind == kMove) {
-        director.touchMoved(0, p);
+        events.push_back({K::TouchMoved, 0, p});
         return;
     }
     m_driver.reset();
-    if (e.kind == kUp)
-        director.touchEnded(0, p);
-    else
-        director.touchCancelled(0);
+    events.push_back({e.kind == kUp ? K::TouchEnded : K::TouchCancelled, 0, p});
 }
 
 Size PageBackend::pageScreen() {
@@ -183,10 +183,10 @@ Size PageBackend::pageScreen() {
     return screenShapeWithin(Size(size[0], size[1]));
 }
 
-void PageBackend::present(const std::vector<DrawItem>& items) {
+void PageBackend::present(const std::vector<DrawItem>& items, const FrameScene& scene) {
     m_items = items;
-    const Scene* shown = Director::instance().shownScene();
-    m_shown = shown ? shown->contentSize() : m_points;
+    m_shown = scene.size;
+    m_presented = scene;
     m_hasNew = true;
 }
 
@@ -205,7 +205,7 @@ void PageBackend::flush() {
     v.top = std::round(v.top);
     const float s = v.scale;
     const float screenH = m_shown.height;
-    const Scene* scene = Director::instance().runningScene();
+    const unsigned long scene = m_presented.number;
     // The set for the page's pixels, chosen again at each scene (a page moved to a denser
     // screen, or resized); the page fetches and keeps offline only that set.
     if (scene != m_chosenFor) {
@@ -253,68 +253,41 @@ void PageBackend::flush() {
     // they would hold the scene up.
     if (scene != m_scene && drawn) {
         m_scene = scene;
-        m_pictures.sceneShown(scene ? scene->layerClassName() : "");
+        m_pictures.sceneShown(m_presented.name);
     }
 }
 
 void PageBackend::setHidden(bool hidden) {
-    Director& director = Director::instance();
     // As with a minimised window: only a stop of ours is undone when the page comes back.
     if (hidden && !m_stoppedByPage) {
         m_stoppedByPage = true;
-        director.enterBackground();
+        m_waiting.push_back({InputEvent::Kind::Background, 0, {}});
         m_audio.pauseAll();
     } else if (!hidden && m_stoppedByPage) {
         m_stoppedByPage = false;
         m_audio.resumeAll();
-        director.enterForeground();
+        m_waiting.push_back({InputEvent::Kind::Foreground, 0, {}});
     }
 }
 
-std::function<bool()> g_frame;
-double g_last = 0;
-double g_due = 0;
-// After a stall (a hidden page, a slow device) the game takes up again from now rather than
-// racing through the frames it missed.
-constexpr int kMostFramesAtOnce = 4;
-// A test that paces the game itself may ask for many frames at once (a replay's wait).
-constexpr int kMostTestFramesAtOnce = 600;
-
-// How many of the game's frames are due at this animation frame of the page.
-int framesDue(double now) {
-    const double interval = Director::instance().animationInterval();
-    int frames = 1;
-    if (g_last > 0 && interval > 0) {
-        g_due += (now - g_last) / 1000.0;
-        // Rounded, so that a display at the game's own rate runs one frame each time
-        // whatever its jitter, and a faster one runs one every few.
-        frames = static_cast<int>(std::floor(g_due / interval + 0.5));
-        if (frames > kMostFramesAtOnce) {
-            frames = kMostFramesAtOnce;
-            g_due = 0;
-        } else {
-            g_due -= frames * interval;
-        }
-    }
-    g_last = now;
-    return frames;
-}
+std::function<bool()> g_step;
+FrameLoop* g_loop = nullptr;
+// A test that paces the game itself may ask for many steps at once (a replay's wait).
+constexpr int kMostTestStepsAtOnce = 600;
 
 void loopStep() {
     const double start = emscripten_get_now();
-    // Only a page opened for a test can be paced by it: each frame is then one it asked for.
+    // Only a page opened for a test can be paced by it: each step is then one it asked for.
     const bool paced = kk_js_paced_by_test();
-    const int frames = paced ? kMostTestFramesAtOnce : framesDue(start);
-    if (paced)
-        g_last = 0;  // when the test lets go, the page's own pacing starts afresh
+    g_loop->keepToClock(!paced);
     if (g_page)
         g_page->followPage();
-    for (int i = 0; i < frames && (!paced || kk_js_test_frame()); ++i) {
-        // What the page heard since the last frame reaches the game before this frame
-        // (as a replay's touch does), not at the end of it.
-        if (g_page)
-            g_page->pumpEvents(Director::instance());
-        if (!g_frame()) {
+    // What the page heard since its last frame reaches the game before this frame's steps
+    // (as a replay's touch does), not at the end of them.
+    g_loop->takeInput();
+    const int most = paced ? kMostTestStepsAtOnce : FrameLoop::kMostStepsUndrawn;
+    for (int i = 0; i < most && (paced ? kk_js_test_frame() != 0 : g_loop->stepDue()); ++i) {
+        if (!g_step()) {
             emscripten_cancel_main_loop();
             if (g_page)
                 g_page->flush();
@@ -333,10 +306,9 @@ std::unique_ptr<Backend> createPageBackend() {
     return std::make_unique<PageBackend>();
 }
 
-void runPageLoop(std::function<bool()> frame) {
-    g_frame = std::move(frame);
-    g_last = 0;
-    g_due = 0;
+void runPageLoop(FrameLoop& loop, std::function<bool()> step) {
+    g_step = std::move(step);
+    g_loop = &loop;
     emscripten_set_main_loop(loopStep, 0, false);
     // The first frame at once rather than at the page's next animation frame: its pictures
     // start to load sooner.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/backend.h"
+#include "engine/frame_loop.h"
 
 namespace kk::web {
 
@@ -21,11 +22,11 @@ namespace kk::web {
 // cannot do. One at a time: the page has one canvas.
 std::unique_ptr<Backend> createPageBackend();
 
-// Runs `frame` from the browser's animation frames, once per animation interval due (a
-// fast display does not speed the game up; a slow one catches up a few frames at most).
-// Runs the first frame at once, then returns; when `frame` returns false the loop stops and
-// the page is told the game has ended. A page opened for a test may pace the frames itself
-// instead.
-void runPageLoop(std::function<bool()> frame);
+// Runs `step` (one step of game time, paced by `loop`) from the browser's animation frames,
+// as many times as `loop` has steps due (a fast display does not speed the game up; a slow
+// one takes several steps a frame), then draws the frame. Runs the first frame at once,
+// then returns; when `step` returns false the loop stops and the page is told the game has
+// ended. A page opened for a test may pace the steps itself instead.
+void runPageLoop(FrameLoop& loop, std::function<bool()> step);
 
 }  // namespace kk::web

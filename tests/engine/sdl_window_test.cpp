@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/frame_loop.h"
 #include "engine/log.h"
 #include "engine/picture_density.h"
 #include "engine/resources.h"
@@ -72,7 +73,12 @@ protected:
         d.setBackend(nullptr);
         backend.reset();
     }
-    void pump() { backend->pumpEvents(kk::Director::instance()); }
+    // As the frame loop does: the window's input, then to the director.
+    void pump() {
+        std::vector<kk::InputEvent> events;
+        backend->takeInput(events);
+        for (const kk::InputEvent& e : events) kk::FrameLoop::deliver(kk::Director::instance(), e);
+    }
     void click(float x, float y) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event e{};
@@ -148,7 +154,7 @@ TEST_F(SdlWindowTest, AResizedWindowReadsTheSetForItsPixelsOnTheRunningScreenOnc
         d.frame();
         std::vector<kk::DrawItem> items;
         d.collectDrawItems(items);
-        backend->present(items);
+        backend->present(items, {"", d.scenesEntered(), game});
     };
     show();
     EXPECT_EQ(kk::pictureDensity(), 1) << "1024 x 768 pixels";
@@ -276,7 +282,7 @@ kk::DrawItem redScreen() {
 
 TEST_F(SdlRepaintTest, AStillFrameIsDrawnAgainWhenTheWindowIsExposedOrRestored) {
     ASSERT_TRUE(SDL_GetRenderer(window));
-    backend->present({redScreen()});
+    backend->present({redScreen()}, {});
     ASSERT_EQ(pixel(512, 384), kRed);
     // Nothing new is presented by the game: the backend alone must draw again.
     for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
@@ -292,7 +298,7 @@ TEST_F(SdlRepaintTest, AStillFrameIsDrawnAgainWhenTheWindowIsExposedOrRestored) 
 }
 
 TEST_F(SdlRepaintTest, AResizedWindowShowsTheNewFitWithBarsAtOnce) {
-    backend->present({redScreen()});
+    backend->present({redScreen()}, {});
     loseContents();
     SDL_SetWindowSize(window, 1400, 700);
     pump();

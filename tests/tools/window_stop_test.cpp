@@ -16,12 +16,12 @@ class CueWindow : public kk::HeadlessBackend {
 public:
     CueWindow() : HeadlessBackend(kk::Size(1024, 768)) {}
     bool isRealTime() const override { return true; }
-    bool pumpEvents(kk::Director& director) override {
+    bool takeInput(std::vector<kk::InputEvent>& events) override {
         ++pumped;
         if (pumped == minimiseAt)
-            director.enterBackground();
+            events.push_back({kk::InputEvent::Kind::Background, 0, {}});
         if (pumped == restoreAt)
-            director.enterForeground();
+            events.push_back({kk::InputEvent::Kind::Foreground, 0, {}});
         return pumped != closeAt;
     }
     int pumped = 0, minimiseAt = -1, restoreAt = -1, closeAt = -1;
