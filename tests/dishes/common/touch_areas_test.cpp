@@ -1,0 +1,316 @@
+// Every screen's buttons and pieces tapped where they are drawn, at the middle and just
+// inside each edge of their box, at 4:3, 16:9 and a phone's shape: the tap does what that
+// piece does and nothing another piece does. Grown touch areas and the hand's reach add to
+// a piece; they must never take a tap from one drawn beside it.
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/ad_bridge.h"
+#include "app/game_state.h"
+#include "engine/scene_query.h"
+#include "menus/Setting_Panel.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using game_test::GameTest;
+
+// What a tap may change, read before and after it.
+struct State {
+    const kk::Scene* scene = nullptr;
+    std::string name;
+    std::map<std::string, int> vars;
+    size_t ads = 0;
+    bool panelOpen = false;
+};
+
+using Effect = std::function<bool(const State& before, const State& after)>;
+
+// The running scene replaced by a new `name` (the same name for a rebuild).
+Effect opens(std::string name) {
+    return [name](const State& b, const State& a) { return a.scene != b.scene && a.name == name; };
+}
+Effect changes(std::string var) {
+    return [var](const State& b, const State& a) { return b.vars.at(var) != a.vars.at(var); };
+}
+Effect sets(std::string var, int value) {
+    return [var, value](const State& b, const State& a) {
+        return b.vars.at(var) != value && a.vars.at(var) == value;
+    };
+}
+Effect callsTheAdBridge() {
+    return [](const State& b, const State& a) { return a.ads > b.ads; };
+}
+Effect togglesThePanel() {
+    return [](const State& b, const State& a) {
+        return a.scene == b.scene && a.panelOpen != b.panelOpen;
+    };
+}
+
+struct Piece {
+    std::string picture;
+    Effect effect;  // null: drawn, but with no handler here
+};
+
+struct Screen {
+    const char* label;
+    const char* scene;
+    std::map<std::string, int> vars;  // set before the scene is built
+    bool openThePanel;                // the settings button tapped first
+    std::vector<Piece> pieces;
+};
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"home",
+         "Home_Screen",
+         {},
+         false,
+         {{"play.png", opens("Level_Screen")},
+          {"mainmore.png", callsTheAdBridge()},
+          {"sound.png", changes("sound")}}},
+        {"dish selection",
+         "Level_Screen",
+         {{"lockscene", 4}},
+         false,
+         {{"1.png", opens("Phase_4_Softy_Cup_View")},
+          {"2.png", opens("Phase1_Pizza_View")},
+          {"3.png", opens("Phase2_Burger_View")},
+          {"4.png", opens("Phase5_Salmon_Tikki_View")},
+          {"5.png", opens("Phase3_Cacke_View")},
+          {"home.png", opens("Home_Screen")}}},
+        {"settings panel closed",
+         "Phase_4_Softy_Cup_View",
+         {},
+         false,
+         {{"setting.png", togglesThePanel()}, {"mixing.png", opens("Phase_4_Softy_Cup_View3")}}},
+        {"settings panel open",
+         "Phase_4_Softy_Cup_View",
+         {},
+         true,
+         {{"setting.png", togglesThePanel()},
+          {"menu.png", opens("Level_Screen")},
+          {"sound.png", changes("sound")},
+          {"refresh.png", opens("Phase_4_Softy_Cup_View")}}},
+    };
+    return all;
+}
+
+// The choice screens: each card sets its number.
+std::vector<Screen> choices() {
+    auto cards = [](const char* format, int count, const char* var) {
+        std::vector<Piece> out;
+        for (int n = 1; n <= count; ++n) {
+            char name[64];
+            std::snprintf(name, sizeof name, format, n);
+            out.push_back({name, sets(var, n)});
+        }
+        return out;
+    };
+    return {
+        {"softy flavours",
+         "Phase_4_Softy_Cup_View1",
+         {{"softy_tool_Selection", 2}},
+         false,
+         cards("Phase4_softy_choice_%d.png", 6, "softy_tag")},
+        {"softy decorations",
+         "Phase_4_Softy_Cup_View2",
+         {{"softy_tool_Selection", 3}, {"softy_tool", 1}},
+         false,
+         cards("phase4_decoration_choice_%d.png", 6, "decoration_tag")},
+        {"cake shapes",
+         "Phase3_Cacke_View4",
+         {{"cacke_panel_selection", 3}},
+         false,
+         {{"phase3_round_cake.png", sets("cacke_choose", 1)},
+          {"phase3_heart.png", sets("cacke_choose", 2)},
+          {"setting.png", togglesThePanel()}}},
+        {"round cake decorations",
+         "Phase3_Cacke_View5",
+         {{"cacke_choose", 1}},
+         false,
+         cards("phase3_round_choice_%d.png", 8, "cacke_tag")},
+        {"heart cake decorations",
+         "Phase3_Cacke_View5",
+         {{"cacke_choose", 2}},
+         false,
+         cards("phase3_heart_choice_%d.png", 8, "cacke_tag")},
+    };
+}
+
+// The kitchens at each step: the step's tool opens its scene, the others are drawn only.
+std::vector<Screen> hubs() {
+    struct Hub {
+        const char* label;
+        const char* scene;
+        const char* stepVar;
+        std::vector<std::pair<const char*, const char*>> tools;  // picture, the scene it opens
+        std::map<std::string, int> also;
+    };
+    const std::vector<Hub> rows = {
+        {"softy kitchen",
+         "Phase_4_Softy_Cup_View",
+         "softy_tool_Selection",
+         {{"mixing.png", "Phase_4_Softy_Cup_View3"},
+          {"softy.png", "Phase_4_Softy_Cup_View1"},
+          {"decoration.png", "Phase_4_Softy_Cup_View2"}},
+         {{"softy_tool", 1}}},
+        {"tikki kitchen",
+         "Phase5_Salmon_Tikki_View",
+         "tikki_panel_selection",
+         {{"Phase5_panal_onion_cutting.png", "Phase5_Salmon_Tikki_View1"},
+          {"Phase5_panal_cutter.png", "Phase5_Salmon_Tikki_View2"},
+          {"Phase5_panal_right_laddu-.png", "Phase5_Salmon_Tikki_View3"},
+          {"Phase5_panal_gas.png", "Phase5_Salmon_Tikki_View5"}},
+         {}},
+        {"cake kitchen",
+         "Phase3_Cacke_View",
+         "cacke_panel_selection",
+         {{"phase3_bowl.png", "Phase3_Cacke_View1"},
+          {"phase3_oven.png", "Phase3_Cacke_View3"},
+          {"phase3_cake.png", "Phase3_Cacke_View4"}},
+         {}},
+    };
+    std::vector<Screen> out;
+    for (const Hub& h : rows) {
+        for (size_t step = 1; step <= h.tools.size(); ++step) {
+            Screen s{h.label, h.scene, h.also, false, {{"setting.png", togglesThePanel()}}};
+            s.vars[h.stepVar] = static_cast<int>(step);
+            for (size_t t = 0; t < h.tools.size(); ++t)
+                s.pieces.push_back(
+                    {h.tools[t].first, t + 1 == step ? opens(h.tools[t].second) : Effect{}});
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+class TouchAreasTest : public GameTest {
+protected:
+    State now() const {
+        State s;
+        s.scene = director().runningScene();
+        s.name = runningName();
+        for (const auto& v : game::variables()) s.vars[v.name] = v.get();
+        s.ads = AdBridge::calls().size();
+        if (const auto* panel = findPanel())
+            s.panelOpen = panel->is_panel_open;
+        return s;
+    }
+    const Setting_Panel* findPanel() const {
+        const kk::Scene* scene = director().runningScene();
+        if (!scene)
+            return nullptr;
+        for (const auto& layer : scene->children())
+            for (const auto& c : layer->children())
+                if (auto* p = dynamic_cast<const Setting_Panel*>(c.get()))
+                    return p;
+        return nullptr;
+    }
+    // The drawn box of `picture` in design points; false when it is not drawn.
+    bool box(const std::string& picture, kk::Rect& out) const {
+        std::vector<kk::ShownPicture> shown;
+        kk::shownPictures(*director().runningScene(), backend.screenSize(), shown);
+        for (const auto& s : shown) {
+            if (s.sprite->picture() != picture)
+                continue;
+            const kk::Vec2 lo = design(s.box.origin);
+            const kk::Vec2 hi = design({s.box.maxX(), s.box.maxY()});
+            out = kk::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+            return true;
+        }
+        return false;
+    }
+    void build(const Screen& s) {
+        SetUp();
+        for (const auto& [name, value] : s.vars) game::findVariable(name)->set(value);
+        start(s.scene);
+        if (s.openThePanel) {
+            kk::Rect b;
+            ASSERT_TRUE(box("setting.png", b));
+            tap(b.midX(), b.midY());
+            seconds(0.3f);
+            ASSERT_TRUE(findPanel() && findPanel()->is_panel_open);
+        }
+    }
+    // Taps and waits for a scene change under way to end.
+    void tapAndSettle(kk::Vec2 p) {
+        tap(p.x, p.y);
+        for (int k = 0; k < 180 && director().isChangingScene(); ++k) frames(1);
+    }
+};
+
+// Just inside the box: where a neighbour's grown area would reach first.
+constexpr float kInside = 3;
+
+TEST_F(TouchAreasTest, ATapOnADrawnPieceDoesWhatThatPieceDoesAndNoOther) {
+    std::vector<Screen> all = screens();
+    for (const Screen& h : hubs()) all.push_back(h);
+    for (const Screen& c : choices()) all.push_back(c);
+    int taps = 0;
+    for (const kk::Size size : {kk::Size(1024, 768), kk::Size(1280, 720), kk::Size(844, 390)}) {
+        onScreen(size);
+        for (const Screen& screen : all) {
+            for (const Piece& piece : screen.pieces) {
+                build(screen);
+                kk::Rect b;
+                ASSERT_TRUE(box(piece.picture, b)) << screen.label << ": " << piece.picture;
+                const float cx = b.midX(), cy = b.midY();
+                const kk::Vec2 points[] = {{cx, cy},
+                                           {b.minX() + kInside, cy},
+                                           {b.maxX() - kInside, cy},
+                                           {cx, b.minY() + kInside},
+                                           {cx, b.maxY() - kInside}};
+                for (kk::Vec2 p : points) {
+                    if (p.x < 0 || p.x > 1024 || p.y < 0 || p.y > 768)
+                        continue;  // off the screen
+                    build(screen);
+                    // Where drawn boxes overlap, the tap belongs to one of them: exactly one
+                    // of their handlers runs (at most one when one of them has none).
+                    std::vector<const Piece*> under;
+                    bool allAnswer = true;
+                    for (const Piece& other : screen.pieces) {
+                        kk::Rect o;
+                        if (&other == &piece || (box(other.picture, o) && o.containsPoint(p))) {
+                            under.push_back(&other);
+                            allAnswer = allAnswer && other.effect;
+                        }
+                    }
+                    const State before = now();
+                    tapAndSettle(p);
+                    const State after = now();
+                    SCOPED_TRACE(sizeName(size) + " " + screen.label + ", " + piece.picture +
+                                 " tapped at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+                    int ran = 0;
+                    for (const Piece* u : under)
+                        if (u->effect && u->effect(before, after))
+                            ++ran;
+                    if (under.size() == 1 && piece.effect) {
+                        EXPECT_EQ(ran, 1) << "its own handler did not run";
+                    } else {
+                        EXPECT_LE(ran, 1) << "one tap ran the handlers of " << under.size()
+                                          << " pieces drawn there";
+                        if (allAnswer) {
+                            EXPECT_GE(ran, 1) << "none of the pieces drawn there answered";
+                        }
+                    }
+                    for (const Piece& other : screen.pieces) {
+                        if (std::find(under.begin(), under.end(), &other) == under.end() &&
+                            other.effect) {
+                            EXPECT_FALSE(other.effect(before, after))
+                                << "it reached " << other.picture << "'s handler";
+                        }
+                    }
+                    ++taps;
+                }
+            }
+        }
+    }
+    EXPECT_GT(taps, 1000);  // the table was played, not skipped
+}
+
+}  // namespace
