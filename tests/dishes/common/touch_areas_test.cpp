@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct State {
     std::map<std::string, int> vars;
     size_t ads = 0;
     bool panelOpen = false;
+    std::set<std::string> drawn;
 };
 
 using Effect = std::function<bool(const State& before, const State& after)>;
@@ -40,6 +42,11 @@ Effect changes(std::string var) {
 Effect sets(std::string var, int value) {
     return [var, value](const State& b, const State& a) {
         return b.vars.at(var) != value && a.vars.at(var) == value;
+    };
+}
+Effect shows(std::string picture) {
+    return [picture](const State& b, const State& a) {
+        return !b.drawn.count(picture) && a.drawn.count(picture);
     };
 }
 Effect callsTheAdBridge() {
@@ -100,7 +107,7 @@ const std::vector<Screen>& screens() {
     return all;
 }
 
-// The choice screens: each card sets its number.
+// The ovens as they open, and the choice screens: each card sets its number.
 std::vector<Screen> choices() {
     auto cards = [](const char* format, int count, const char* var) {
         std::vector<Piece> out;
@@ -112,6 +119,20 @@ std::vector<Screen> choices() {
         return out;
     };
     return {
+        {"pizza oven",
+         "Phase1_Pizza_View1",
+         {},
+         false,
+         {{"close_door.png", shows("open_door.png")},
+          {"CloseNormal.png", shows("on_btn.png")},
+          {"setting.png", togglesThePanel()}}},
+        {"cake oven",
+         "Phase3_Cacke_View3",
+         {{"cacke_panel_selection", 2}},
+         false,
+         {{"close_door.png", shows("open_door.png")},
+          {"CloseNormal.png", shows("on_btn.png")},
+          {"setting.png", togglesThePanel()}}},
         {"softy flavours",
          "Phase_4_Softy_Cup_View1",
          {{"softy_tool_Selection", 2}},
@@ -199,6 +220,9 @@ protected:
         s.ads = AdBridge::calls().size();
         if (const auto* panel = findPanel())
             s.panelOpen = panel->is_panel_open;
+        std::vector<kk::ShownPicture> shown;
+        kk::shownPictures(*director().runningScene(), backend.screenSize(), shown);
+        for (const auto& p : shown) s.drawn.insert(p.sprite->picture());
         return s;
     }
     const Setting_Panel* findPanel() const {
@@ -211,19 +235,35 @@ protected:
                     return p;
         return nullptr;
     }
-    // The drawn box of `picture` in design points; false when it is not drawn.
+    // The box of `picture` in design points, the first in the tree that is drawn (or, for
+    // a button drawn as part of its backdrop, that lies there unseen); false when none.
     bool box(const std::string& picture, kk::Rect& out) const {
-        std::vector<kk::ShownPicture> shown;
-        kk::shownPictures(*director().runningScene(), backend.screenSize(), shown);
-        for (const auto& s : shown) {
-            if (s.sprite->picture() != picture)
-                continue;
-            const kk::Vec2 lo = design(s.box.origin);
-            const kk::Vec2 hi = design({s.box.maxX(), s.box.maxY()});
-            out = kk::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-            return true;
-        }
-        return false;
+        const kk::Node* found = nullptr;
+        kk::Affine toScreen;
+        std::function<void(const kk::Node&, const kk::Affine&, bool)> walk =
+            [&](const kk::Node& n, const kk::Affine& parent, bool seen) {
+                if (found || !n.isVisible())
+                    return;
+                const kk::Affine here = parent * n.nodeToParentTransform();
+                auto* s = dynamic_cast<const kk::Sprite*>(&n);
+                if (s && s->picture() == picture && (s->opacity() > 0) == seen) {
+                    found = s;
+                    toScreen = here;
+                    return;
+                }
+                for (const auto& c : n.children()) walk(*c, here, seen);
+            };
+        walk(*director().runningScene(), kk::Affine(), true);
+        if (!found)
+            walk(*director().runningScene(), kk::Affine(), false);
+        if (!found)
+            return false;
+        const kk::Size c = found->contentSize();
+        const kk::Rect b = toScreen.applyToRect({0, 0, c.width, c.height});
+        const kk::Vec2 lo = design(b.origin);
+        const kk::Vec2 hi = design({b.maxX(), b.maxY()});
+        out = kk::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+        return true;
     }
     void build(const Screen& s) {
         SetUp();
