@@ -12,6 +12,7 @@
 
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
+#include "dishes/burger/Phase2_Burger_View.h"
 #include "engine/scene_query.h"
 #include "menus/Setting_Panel.h"
 #include "tests/support/game_fixture.h"
@@ -30,37 +31,50 @@ struct State {
     std::set<std::string> drawn;
 };
 
-using Effect = std::function<bool(const State& before, const State& after)>;
+// What a piece's handler does, by what a tap changes: the pieces of one thing (a bowl and
+// what lies in it) share one.
+struct Handler {
+    std::string what;  // empty: drawn, but with no handler here
+    std::function<bool(const State& before, const State& after)> ran;
+};
 
 // The running scene replaced by a new `name` (the same name for a rebuild).
-Effect opens(std::string name) {
-    return [name](const State& b, const State& a) { return a.scene != b.scene && a.name == name; };
+Handler opens(std::string name) {
+    return {"opens " + name, [name](const State& b, const State& a) {
+                return a.scene != b.scene && a.name == name;
+            }};
 }
-Effect changes(std::string var) {
-    return [var](const State& b, const State& a) { return b.vars.at(var) != a.vars.at(var); };
+Handler changes(std::string var) {
+    return {"changes " + var,
+            [var](const State& b, const State& a) { return b.vars.at(var) != a.vars.at(var); }};
 }
-Effect sets(std::string var, int value) {
-    return [var, value](const State& b, const State& a) {
-        return b.vars.at(var) != value && a.vars.at(var) == value;
-    };
+Handler sets(std::string var, int value) {
+    return {"sets " + var + " to " + std::to_string(value),
+            [var, value](const State& b, const State& a) {
+                return b.vars.at(var) != value && a.vars.at(var) == value;
+            }};
 }
-Effect shows(std::string picture) {
-    return [picture](const State& b, const State& a) {
-        return !b.drawn.count(picture) && a.drawn.count(picture);
-    };
+Handler shows(std::string picture) {
+    return {"shows " + picture, [picture](const State& b, const State& a) {
+                return !b.drawn.count(picture) && a.drawn.count(picture);
+            }};
 }
-Effect callsTheAdBridge() {
-    return [](const State& b, const State& a) { return a.ads > b.ads; };
+Handler callsTheAdBridge() {
+    return {"calls the ad bridge", [](const State& b, const State& a) { return a.ads > b.ads; }};
 }
-Effect togglesThePanel() {
-    return [](const State& b, const State& a) {
-        return a.scene == b.scene && a.panelOpen != b.panelOpen;
-    };
+Handler togglesThePanel() {
+    return {"opens or gathers the settings panel", [](const State& b, const State& a) {
+                return a.scene == b.scene && a.panelOpen != b.panelOpen;
+            }};
+}
+const Handler kNone{};
+Handler takesTheOnion() {
+    return changes("onion carried");
 }
 
 struct Piece {
-    std::string picture;
-    Effect effect;  // null: drawn, but with no handler here
+    std::string picture;  // "name.png#2": the second drawn under that name, in the tree's order
+    Handler handler;
 };
 
 struct Screen {
@@ -69,6 +83,8 @@ struct Screen {
     std::map<std::string, int> vars;  // set before the scene is built
     bool openThePanel;                // the settings button tapped first
     std::vector<Piece> pieces;
+    // What the screen's layer holds that a tap changes, read as variables.
+    std::function<std::map<std::string, int>(const kk::Node& layer)> flags = nullptr;
 };
 
 const std::vector<Screen>& screens() {
@@ -133,6 +149,26 @@ std::vector<Screen> choices() {
          {{"close_door.png", shows("open_door.png")},
           {"CloseNormal.png", shows("on_btn.png")},
           {"setting.png", togglesThePanel()}}},
+        // At the start only the onion's bowl answers (the onion is taken up, then goes home at
+        // the tap's end): the tomato's and the knife wait. The board tests the bowl and the
+        // first onion, not the second's tall box.
+        {"burger board",
+         "Phase2_Burger_View",
+         {},
+         false,
+         {{"dwn_bowl.png#1", takesTheOnion()},
+          {"Phse2_full_onion_1.png", takesTheOnion()},
+          {"phase2_up_bowl.png#1", takesTheOnion()},
+          {"dwn_bowl.png#2", kNone},
+          {"Phse2_full_tomato_1.png", kNone},
+          {"Phse2_full_tomato_2.png", kNone},
+          {"phase2_up_bowl.png#2", kNone},
+          {"burger_khife.png", kNone},
+          {"setting.png", togglesThePanel()}},
+         [](const kk::Node& layer) {
+             const auto& board = dynamic_cast<const Phase2_Burger_View&>(layer);
+             return std::map<std::string, int>{{"onion carried", board.carried_onion != nullptr}};
+         }},
         {"softy flavours",
          "Phase_4_Softy_Cup_View1",
          {{"softy_tool_Selection", 2}},
@@ -203,7 +239,7 @@ std::vector<Screen> hubs() {
             s.vars[h.stepVar] = static_cast<int>(step);
             for (size_t t = 0; t < h.tools.size(); ++t)
                 s.pieces.push_back(
-                    {h.tools[t].first, t + 1 == step ? opens(h.tools[t].second) : Effect{}});
+                    {h.tools[t].first, t + 1 == step ? opens(h.tools[t].second) : kNone});
             out.push_back(s);
         }
     }
@@ -212,7 +248,7 @@ std::vector<Screen> hubs() {
 
 class TouchAreasTest : public GameTest {
 protected:
-    State now() const {
+    State now(const Screen& screen) const {
         State s;
         s.scene = director().runningScene();
         s.name = runningName();
@@ -223,6 +259,10 @@ protected:
         std::vector<kk::ShownPicture> shown;
         kk::shownPictures(*director().runningScene(), backend.screenSize(), shown);
         for (const auto& p : shown) s.drawn.insert(p.sprite->picture());
+        const kk::Scene* scene = director().runningScene();
+        if (screen.flags && scene && !scene->children().empty() && s.name == screen.scene)
+            for (const auto& [name, value] : screen.flags(*scene->children().front()))
+                s.vars[name] = value;
         return s;
     }
     const Setting_Panel* findPanel() const {
@@ -237,7 +277,10 @@ protected:
     }
     // The box of `picture` in design points, the first in the tree that is drawn (or, for
     // a button drawn as part of its backdrop, that lies there unseen); false when none.
-    bool box(const std::string& picture, kk::Rect& out) const {
+    bool box(const std::string& piece, kk::Rect& out) const {
+        const size_t hash = piece.find('#');
+        const std::string picture = piece.substr(0, hash);
+        int skip = hash == std::string::npos ? 0 : std::stoi(piece.substr(hash + 1)) - 1;
         const kk::Node* found = nullptr;
         kk::Affine toScreen;
         std::function<void(const kk::Node&, const kk::Affine&, bool)> walk =
@@ -246,14 +289,16 @@ protected:
                     return;
                 const kk::Affine here = parent * n.nodeToParentTransform();
                 auto* s = dynamic_cast<const kk::Sprite*>(&n);
-                if (s && s->picture() == picture && (s->opacity() > 0) == seen) {
+                if (s && s->picture() == picture && (s->opacity() > 0) == seen && skip-- == 0) {
                     found = s;
                     toScreen = here;
                     return;
                 }
                 for (const auto& c : n.children()) walk(*c, here, seen);
             };
+        const int nth = skip;
         walk(*director().runningScene(), kk::Affine(), true);
+        skip = nth;
         if (!found)
             walk(*director().runningScene(), kk::Affine(), false);
         if (!found)
@@ -309,41 +354,33 @@ TEST_F(TouchAreasTest, ATapOnADrawnPieceDoesWhatThatPieceDoesAndNoOther) {
                     if (p.x < 0 || p.x > 1024 || p.y < 0 || p.y > 768)
                         continue;  // off the screen
                     build(screen);
-                    // Where drawn boxes overlap, the tap belongs to one of them: exactly one
-                    // of their handlers runs (at most one when one of them has none).
-                    std::vector<const Piece*> under;
-                    bool allAnswer = true;
+                    // Where drawn boxes overlap, the tap belongs to one of them: one of their
+                    // handlers runs (none may, where one of them has no handler).
+                    std::set<std::string> drawnThere;
+                    bool deadThere = false;
                     for (const Piece& other : screen.pieces) {
                         kk::Rect o;
                         if (&other == &piece || (box(other.picture, o) && o.containsPoint(p))) {
-                            under.push_back(&other);
-                            allAnswer = allAnswer && other.effect;
+                            if (other.handler.what.empty())
+                                deadThere = true;
+                            else
+                                drawnThere.insert(other.handler.what);
                         }
                     }
-                    const State before = now();
+                    const State before = now(screen);
                     tapAndSettle(p);
-                    const State after = now();
+                    const State after = now(screen);
                     SCOPED_TRACE(sizeName(size) + " " + screen.label + ", " + piece.picture +
                                  " tapped at " + std::to_string(p.x) + ", " + std::to_string(p.y));
-                    int ran = 0;
-                    for (const Piece* u : under)
-                        if (u->effect && u->effect(before, after))
-                            ++ran;
-                    if (under.size() == 1 && piece.effect) {
-                        EXPECT_EQ(ran, 1) << "its own handler did not run";
-                    } else {
-                        EXPECT_LE(ran, 1) << "one tap ran the handlers of " << under.size()
-                                          << " pieces drawn there";
-                        if (allAnswer) {
-                            EXPECT_GE(ran, 1) << "none of the pieces drawn there answered";
-                        }
-                    }
-                    for (const Piece& other : screen.pieces) {
-                        if (std::find(under.begin(), under.end(), &other) == under.end() &&
-                            other.effect) {
-                            EXPECT_FALSE(other.effect(before, after))
-                                << "it reached " << other.picture << "'s handler";
-                        }
+                    std::set<std::string> ran;
+                    for (const Piece& other : screen.pieces)
+                        if (!other.handler.what.empty() && other.handler.ran(before, after))
+                            ran.insert(other.handler.what);
+                    for (const std::string& what : ran)
+                        EXPECT_TRUE(drawnThere.count(what)) << "it reached a handler that " << what;
+                    EXPECT_LE(ran.size(), 1u) << "one tap ran several handlers";
+                    if (!deadThere && !drawnThere.empty()) {
+                        EXPECT_EQ(ran.size(), 1u) << "no handler of what is drawn there ran";
                     }
                     ++taps;
                 }
