@@ -13,6 +13,7 @@
 #include "app/ad_bridge.h"
 #include "app/game_state.h"
 #include "dishes/burger/Phase2_Burger_View.h"
+#include "dishes/pizza/Phase1_Pizza_View.h"
 #include "engine/scene_query.h"
 #include "menus/Setting_Panel.h"
 #include "tests/support/game_fixture.h"
@@ -149,6 +150,27 @@ std::vector<Screen> choices() {
          {{"close_door.png", shows("open_door.png")},
           {"CloseNormal.png", shows("on_btn.png")},
           {"setting.png", togglesThePanel()}}},
+        // At the start the dough answers, and the tomato (the onion waits for the dough, the
+        // others for the tomato).
+        {"pizza toppings",
+         "Phase1_Pizza_View",
+         {},
+         false,
+         {{"Pizza_base_1.png", changes("dough taps")},
+          {"bowl_tomato.png", changes("tomato taken up")},
+          {"onion.png", kNone},
+          {"kiwi.png", kNone},
+          {"bowl_olive.png", kNone},
+          {"corianderindian.png", kNone},
+          {"katch_up_2.png", kNone},
+          {"black_salt.png", kNone},
+          {"white_salt.png", kNone},
+          {"setting.png", togglesThePanel()}},
+         [](const kk::Node& layer) {
+             const auto& pizza = dynamic_cast<const Phase1_Pizza_View&>(layer);
+             return std::map<std::string, int>{{"dough taps", pizza.base_tap_count},
+                                               {"tomato taken up", pizza.tomato_piece != nullptr}};
+         }},
         // At the start only the onion's bowl answers (the onion is taken up, then goes home at
         // the tap's end): the tomato's and the knife wait. The board tests the bowl and the
         // first onion, not the second's tall box.
