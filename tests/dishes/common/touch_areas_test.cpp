@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -86,6 +87,8 @@ struct Screen {
     std::vector<Piece> pieces;
     // What the screen's layer holds that a tap changes, read as variables.
     std::function<std::map<std::string, int>(const kk::Node& layer)> flags = nullptr;
+    // Puts the screen's layer at the step to be tapped.
+    std::function<void(kk::Node& layer)> prepare = nullptr;
 };
 
 const std::vector<Screen>& screens() {
@@ -150,27 +153,6 @@ std::vector<Screen> choices() {
          {{"close_door.png", shows("open_door.png")},
           {"CloseNormal.png", shows("on_btn.png")},
           {"setting.png", togglesThePanel()}}},
-        // At the start the dough answers, and the tomato (the onion waits for the dough, the
-        // others for the tomato).
-        {"pizza toppings",
-         "Phase1_Pizza_View",
-         {},
-         false,
-         {{"Pizza_base_1.png", changes("dough taps")},
-          {"bowl_tomato.png", changes("tomato taken up")},
-          {"onion.png", kNone},
-          {"kiwi.png", kNone},
-          {"bowl_olive.png", kNone},
-          {"corianderindian.png", kNone},
-          {"katch_up_2.png", kNone},
-          {"black_salt.png", kNone},
-          {"white_salt.png", kNone},
-          {"setting.png", togglesThePanel()}},
-         [](const kk::Node& layer) {
-             const auto& pizza = dynamic_cast<const Phase1_Pizza_View&>(layer);
-             return std::map<std::string, int>{{"dough taps", pizza.base_tap_count},
-                                               {"tomato taken up", pizza.tomato_piece != nullptr}};
-         }},
         // At the start only the onion's bowl answers (the onion is taken up, then goes home at
         // the tap's end): the tomato's and the knife wait. The board tests the bowl and the
         // first onion, not the second's tall box.
@@ -219,6 +201,56 @@ std::vector<Screen> choices() {
          false,
          cards("phase3_heart_choice_%d.png", 8, "cacke_tag")},
     };
+}
+
+// The pizza at each step: the dough until it is ready, then each topping in turn (the
+// tomato also before the dough is done); the others are drawn only.
+std::vector<Screen> pizzaSteps() {
+    using View = Phase1_Pizza_View;
+    struct Topping {
+        const char* picture;
+        bool View::*placed;
+        kk::Ref<kk::Sprite> View::*taken;
+    };
+    const Topping toppings[] = {
+        {"onion.png", &View::onion_placed, &View::onion_piece},
+        {"bowl_tomato.png", &View::tomato_placed, &View::tomato_piece},
+        {"kiwi.png", &View::kiwi_placed, &View::kiwi_piece},
+        {"bowl_olive.png", &View::olive_placed, &View::olive_piece},
+        {"corianderindian.png", &View::coriander_placed, &View::coriander_piece},
+        {"katch_up_2.png", &View::ketchup_placed, &View::ketchup_splash},
+        {"black_salt.png", &View::black_salt_placed, &View::black_salt_sprinkle},
+        {"white_salt.png", &View::white_salt_placed, &View::white_salt_sprinkle},
+    };
+    const int count = static_cast<int>(std::size(toppings));
+    std::vector<Screen> out;
+    // Step -1: the dough not yet ready; step k: the toppings before k placed.
+    for (int step = -1; step < count; ++step) {
+        Screen s{"pizza toppings", "Phase1_Pizza_View", {}, false, {}};
+        s.label = step < 0 ? "pizza dough" : "pizza toppings";
+        s.pieces.push_back({"Pizza_base_1.png", step < 0 ? changes("dough taps") : kNone});
+        for (int t = 0; t < count; ++t) {
+            const bool open = t == step || (step < 0 && t == 1);
+            s.pieces.push_back(
+                {toppings[t].picture,
+                 open ? changes(std::string("taken up ") + toppings[t].picture) : kNone});
+        }
+        s.pieces.push_back({"setting.png", togglesThePanel()});
+        s.flags = [toppings](const kk::Node& layer) {
+            const auto& pizza = dynamic_cast<const View&>(layer);
+            std::map<std::string, int> f{{"dough taps", pizza.base_tap_count}};
+            for (const Topping& t : toppings)
+                f[std::string("taken up ") + t.picture] = (pizza.*t.taken) != nullptr;
+            return f;
+        };
+        s.prepare = [toppings, step](kk::Node& layer) {
+            auto& pizza = dynamic_cast<View&>(layer);
+            pizza.base_ready = step >= 0;
+            for (int t = 0; t < step; ++t) pizza.*toppings[t].placed = true;
+        };
+        out.push_back(s);
+    }
+    return out;
 }
 
 // The kitchens at each step: the step's tool opens its scene, the others are drawn only.
@@ -336,6 +368,8 @@ protected:
         SetUp();
         for (const auto& [name, value] : s.vars) game::findVariable(name)->set(value);
         start(s.scene);
+        if (s.prepare)
+            s.prepare(*director().runningScene()->children().front());
         if (s.openThePanel) {
             kk::Rect b;
             ASSERT_TRUE(box("setting.png", b));
@@ -358,6 +392,7 @@ TEST_F(TouchAreasTest, ATapOnADrawnPieceDoesWhatThatPieceDoesAndNoOther) {
     std::vector<Screen> all = screens();
     for (const Screen& h : hubs()) all.push_back(h);
     for (const Screen& c : choices()) all.push_back(c);
+    for (const Screen& p : pizzaSteps()) all.push_back(p);
     int taps = 0;
     for (const kk::Size size : {kk::Size(1024, 768), kk::Size(1280, 720), kk::Size(844, 390)}) {
         onScreen(size);
