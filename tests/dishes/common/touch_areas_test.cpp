@@ -31,6 +31,7 @@ struct State {
     size_t ads = 0;
     bool panelOpen = false;
     std::set<std::string> drawn;
+    int clicks = 0;
 };
 
 // What a piece's handler does, by what a tap changes: the pieces of one thing (a bowl and
@@ -68,6 +69,10 @@ Handler togglesThePanel() {
     return {"opens or gathers the settings panel", [](const State& b, const State& a) {
                 return a.scene == b.scene && a.panelOpen != b.panelOpen;
             }};
+}
+// Where one piece alone answers: its handler's click is heard.
+Handler clicks() {
+    return {"clicks", [](const State& b, const State& a) { return a.clicks > b.clicks; }};
 }
 const Handler kNone{};
 Handler takesTheOnion() {
@@ -152,6 +157,19 @@ std::vector<Screen> choices() {
          false,
          {{"close_door.png", shows("open_door.png")},
           {"CloseNormal.png", shows("on_btn.png")},
+          {"setting.png", togglesThePanel()}}},
+        // At the start only the bun answers: what the steps after it take waits.
+        {"burger assembly",
+         "Phase2_Burger_View1",
+         {},
+         false,
+         {{"full_burger.png", clicks()},
+          {"Phase2_tiki.png", kNone},
+          {"burger_khife.png", kNone},
+          {"Phase2_onion.png", kNone},
+          {"Phse2_tomato.png", kNone},
+          {"phse2_bowl_cabij.png", kNone},
+          {"cheese.png", kNone},
           {"setting.png", togglesThePanel()}}},
         // At the start only the onion's bowl answers (the onion is taken up, then goes home at
         // the tap's end): the tomato's and the knife wait. The board tests the bowl and the
@@ -308,6 +326,7 @@ protected:
         s.name = runningName();
         for (const auto& v : game::variables()) s.vars[v.name] = v.get();
         s.ads = AdBridge::calls().size();
+        s.clicks = effects("Selection button.mp3");
         if (const auto* panel = findPanel())
             s.panelOpen = panel->is_panel_open;
         std::vector<kk::ShownPicture> shown;
