@@ -171,6 +171,21 @@ std::vector<Screen> choices() {
           {"phse2_bowl_cabij.png", kNone},
           {"cheese.png", kNone},
           {"setting.png", togglesThePanel()}}},
+        // The tikki's onion board and stove as they open: the knife, the knob.
+        {"tikki onion board",
+         "Phase5_Salmon_Tikki_View1",
+         {{"tikki_panel_selection", 1}},
+         false,
+         {{"Phase5_Tool-1_knife.png", clicks()},
+          {"phase2_1.png", kNone},
+          {"setting.png", togglesThePanel()}}},
+        {"tikki stove",
+         "Phase5_Salmon_Tikki_View5",
+         {{"tikki_panel_selection", 4}},
+         false,
+         {{"pahse5_Tool-4_off_btn.png", shows("pahse5_Tool-4_on_btn.png")},
+          {"pahse5_Tool-4_fry_pan.png", kNone},
+          {"setting.png", togglesThePanel()}}},
         // At the start only the onion's bowl answers (the onion is taken up, then goes home at
         // the tap's end): the tomato's and the knife wait. The board tests the bowl and the
         // first onion, not the second's tall box.
@@ -327,8 +342,7 @@ protected:
         for (const auto& v : game::variables()) s.vars[v.name] = v.get();
         s.ads = AdBridge::calls().size();
         s.clicks = effects("Selection button.mp3");
-        if (const auto* panel = findPanel())
-            s.panelOpen = panel->is_panel_open;
+        s.panelOpen = panelOpen();
         std::vector<kk::ShownPicture> shown;
         kk::shownPictures(*director().runningScene(), backend.screenSize(), shown);
         for (const auto& p : shown) s.drawn.insert(p.sprite->picture());
@@ -338,15 +352,19 @@ protected:
                 s.vars[name] = value;
         return s;
     }
-    const Setting_Panel* findPanel() const {
+    // Whether a settings panel of the scene (a step's own, or its embedded kitchen's) has
+    // its buttons laid out.
+    bool panelOpen() const {
+        std::function<bool(const kk::Node&)> open = [&](const kk::Node& n) {
+            if (auto* p = dynamic_cast<const Setting_Panel*>(&n); p && p->is_panel_open)
+                return true;
+            for (const auto& c : n.children())
+                if (open(*c))
+                    return true;
+            return false;
+        };
         const kk::Scene* scene = director().runningScene();
-        if (!scene)
-            return nullptr;
-        for (const auto& layer : scene->children())
-            for (const auto& c : layer->children())
-                if (auto* p = dynamic_cast<const Setting_Panel*>(c.get()))
-                    return p;
-        return nullptr;
+        return scene && open(*scene);
     }
     // The box of `picture` in design points, the first in the tree that is drawn (or, for
     // a button drawn as part of its backdrop, that lies there unseen); false when none.
@@ -394,7 +412,7 @@ protected:
             ASSERT_TRUE(box("setting.png", b));
             tap(b.midX(), b.midY());
             seconds(0.3f);
-            ASSERT_TRUE(findPanel() && findPanel()->is_panel_open);
+            ASSERT_TRUE(panelOpen());
         }
     }
     // Taps and waits for a scene change under way to end.
