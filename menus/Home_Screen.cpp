@@ -77,9 +77,10 @@ bool Home_Screen::showStepHint() {
 }
 
 bool Home_Screen::onTouchBegan(const kk::Touch& touch) {
-    // Beside the play button counts too, but not where the more button is drawn (at 16:9
-    // the two lie close).
-    if (hit(play_button, touch) || (reach(play_button, touch) && !hit(more_button, touch))) {
+    // Beside the play button counts too, but not where the more button is drawn: at 16:9
+    // the two lie close, and on a phone's shape their boxes overlap, where the more
+    // button, drawn over the play button, takes the tap alone.
+    if (reach(play_button, touch) && !hit(more_button, touch)) {
         tap_sound();
         play_button->runAction(kk::sequence(kk::rotateBy(0.5f, 360)));
         fadeToScene(makeScreen("Level_Screen"));

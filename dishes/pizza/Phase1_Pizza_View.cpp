@@ -127,6 +127,10 @@ bool Phase1_Pizza_View::init() {
     olive_bowl = addPicture("bowl_olive.png", 642, 707);
     coriander = addPicture("corianderindian.png", 777, 707);
     pizza_zone = addMarker("2.png", 541, 260);
+    // Only the first open topping is tested: the others are named here so that the grown
+    // area of the one that is open never takes a tap on them.
+    answersOn({next_button, dough, onion, tomato_bowl, kiwi, olive_bowl, coriander, ketchup_bottle,
+               black_salt, white_salt});
     // Over the shakers and over the pieces made later, so that toppings never hide it.
     hand = addHand(546, 313, 200);
     hand->setRotation(180);
