@@ -2,12 +2,15 @@
 // game is drawn at any window size, a still frame is drawn again when the window system
 // asks, the game keeps its shape in and out of full screen, and minimising stops the frame
 // loop and holds the sound until the window comes back, and a window resized onto more
-// pixels reads a denser set of pictures on the screen it shows.
+// pixels reads a denser set of pictures on the screen it shows; a switch's presses (Space,
+// Enter, the other mouse buttons) reach the input filter.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +205,56 @@ TEST_F(SdlWindowTest, F11TogglesFullScreen) {
     EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
     press(SDL_SCANCODE_F11);
     EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN);
+}
+
+// What a switch sends reaches the input filter as presses, through the frame's events;
+// the keys the window keeps for itself and a held key's repeats do not.
+TEST_F(SdlWindowTest, ASwitchsPressesReachTheInputFilter) {
+    struct Presses : kk::InputFilter {
+        bool touch(Phase, int, Vec2) override { return false; }
+        bool keyPressed(int code) override {
+            count += code == kk::kKeySelect;
+            return true;
+        }
+        void frame() override {}
+        int count = 0;
+    } presses;
+    kk::Director::instance().setInputFilter(&presses);
+    auto key = [this](SDL_Scancode code, Uint16 mod, Uint8 repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window);
+        e.key.keysym.scancode = code;
+        e.key.keysym.mod = mod;
+        e.key.repeat = repeat;
+        SDL_PushEvent(&e);
+    };
+    auto button = [this](Uint8 which) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = which;
+        SDL_PushEvent(&e);
+    };
+    const struct {
+        std::function<void()> send;
+        int presses;
+    } cases[] = {
+        {[&] { key(SDL_SCANCODE_SPACE, 0, 0); }, 1},
+        {[&] { key(SDL_SCANCODE_RETURN, 0, 0); }, 1},
+        {[&] { key(SDL_SCANCODE_KP_ENTER, 0, 0); }, 1},
+        {[&] { button(SDL_BUTTON_RIGHT); }, 1},
+        {[&] { button(SDL_BUTTON_MIDDLE); }, 1},
+        {[&] { key(SDL_SCANCODE_SPACE, 0, 1); }, 0},  // held down
+        {[&] { key(SDL_SCANCODE_A, 0, 0); }, 0},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        presses.count = 0;
+        cases[i].send();
+        pump();
+        EXPECT_EQ(presses.count, cases[i].presses) << "case " << i;
+    }
+    kk::Director::instance().setInputFilter(nullptr);
 }
 
 TEST_F(SdlWindowTest, MinimisingStopsTheFrameLoopAndHoldsTheMusicUntilRestored) {
