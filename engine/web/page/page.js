@@ -308,10 +308,12 @@ var KK = (function () {
         musicGain.gain.value = musicVolume;
         musicGain.connect(ctx.destination);
         if (held) ctx.suspend();
-        // The music asked for before the first touch (the home screen's) starts now, and
-        // the effects asked for meanwhile that are still due.
-        if (music) startMusic();
+        // The effects asked for meanwhile that are still due, then, two frames on (once the
+        // game has heard the touch and asked for its click), the music asked for before the
+        // first touch (the home screen's): the browser decodes a sound at a time, and a click
+        // decoded after the long music would come too late.
         for (const [id, e] of effects) if (!e.playing) play(id, e);
+        requestAnimationFrame(() => requestAnimationFrame(() => { if (music) startMusic(); }));
         // Then every other sound is made ready, one at a time so that none holds up a sound
         // the game asks for meanwhile, and none is late at its first use.
         files.sounds.reduce((ready, name) => ready.then(() => buffer('resources/' + name)), previous);
