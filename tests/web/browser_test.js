@@ -99,6 +99,9 @@ async function walkthrough(chrome, origin, replay, first, wide = false) {
   const page = wide ? await openPage(chrome.port, 1688, 780, 1, false) : await openPage(chrome.port, 1024, 768);
   try {
     await page.load(origin + '/?test');
+    // A click asked for before its sound has arrived is dropped as late, by design; the
+    // walkthrough's first tap comes once the sounds are in, as a child's would on a busy machine.
+    await page.evaluate('kkTest.soundsArrived()');
     // The page has run on its own since it loaded; the headless run starts from the same
     // frame, and from here on the test paces both alike.
     await page.evaluate('kkTest.pace(true)');

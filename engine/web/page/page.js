@@ -362,6 +362,10 @@ var KK = (function () {
         this.stopEffects();
         stopMusic();
       },
+      // Resolves once every sound's bytes have arrived (or failed).
+      arrived() {
+        return Promise.all(files.sounds.map(name => fetchBytes('resources/' + name).catch(() => null)));
+      },
       state() {
         return {
           context: ctx ? ctx.state : 'none',
@@ -657,6 +661,7 @@ var KK = (function () {
       drawnComplete: () => lastComplete,
       forceDraw: on => { forceDraw = on; },
       audio: () => audio.state(),
+      soundsArrived: () => audio.arrived().then(() => true),
       inputPending: () => input.length,
       // Resolves once the page has heard `n` touch events in all. Moves come without
       // waiting for the page (nothing on it scrolls), so a test waits for each.
