@@ -267,8 +267,10 @@ var KK = (function () {
           note('sound', path, b ? 'stopped first' : 'failed');
           return forget(id);
         }
-        // A short effect that took long to arrive would sound after its moment.
-        if (!e.loop && performance.now() - e.asked > 500) {
+        // A short effect that took long to arrive would sound after its moment. A test that
+        // paces the game runs it faster than the clock, in bursts: there the clock says
+        // nothing of the game's moment.
+        if (!e.loop && !api.pacedByTest() && performance.now() - e.asked > 500) {
           note('sound', path, 'too late');
           return forget(id);
         }
